@@ -1,0 +1,19 @@
+// Work off the main thread, and the way back to it. Both calls are safe from any thread.
+#pragma once
+
+#include <functional>
+
+namespace skiff {
+
+namespace ThreadPool {
+
+// Runs `work` on a pool thread; an exception is logged. Work must touch neither scene objects nor
+// Lua. A stopping engine waits for the work that it was given.
+void Queue(std::function<void()> work);
+
+}  // namespace ThreadPool
+
+// Runs `action` on the main thread at the beginning of the next frame, if there is one.
+void PostToMainThread(std::function<void()> action);
+
+}  // namespace skiff
