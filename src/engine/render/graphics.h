@@ -1,0 +1,32 @@
+// Drawing as a whole: the device, the screen and copies between textures.
+#pragma once
+
+#include <memory>
+
+#include "engine/render/material.h"
+#include "engine/render/render_texture.h"
+
+namespace skiff {
+
+class RenderDevice;
+
+namespace Graphics {
+
+// The null device until another is set. Meshes and textures move to a new device by themselves;
+// what was drawn into render textures does not.
+RenderDevice& Device();
+void SetDevice(std::unique_ptr<RenderDevice> device);
+
+// What the cameras draw into, at the size of the host's screen. It holds the last frame.
+RenderTexture& ScreenTexture();
+
+// Draws every active camera and presents the screen, as each frame does in `Events().draw`.
+void DrawFrame();
+
+// Stretches `source` over the whole of `destination`: unchanged, or through a material, whose
+// shader gets it as "_MainTex".
+void Blit(Texture& source, RenderTexture& destination, Material* material = nullptr);
+
+}  // namespace Graphics
+
+}  // namespace skiff
