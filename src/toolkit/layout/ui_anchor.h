@@ -1,0 +1,24 @@
+// Pins its object, which need not be a widget, to a corner, a side or the centre of a target.
+#pragma once
+
+#include "toolkit/widgets/ui_rect.h"
+
+namespace skiff {
+
+class UIAnchor : public Component {
+ public:
+  using Side = UIPivot;
+
+  void Reposition();
+
+  UIAnchorTarget target;
+  Side side = Side::Center;
+  Vector2 offset{0};
+  // Disables itself after each repositioning; enable it to have it run again.
+  bool runOnlyOnce = false;
+
+ private:
+  void OnLateFrame() override;
+};
+
+}  // namespace skiff
