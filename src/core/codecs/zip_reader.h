@@ -1,0 +1,50 @@
+// Reads a ZIP archive from a file or from memory. Damaged data throws `FormatError`. Any thread,
+// but one at a time.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/codecs/deflate.h"
+#include "engine/base/files.h"
+
+struct zip;
+
+namespace skiff {
+
+class ZipReader {
+ public:
+  struct Entry {
+    bool is_folder() const { return name.ends_with('/'); }
+
+    size_t index;
+    std::string name;  // as the archive has it: check it before making a path of it
+    uint64_t size;
+  };
+
+  static ZipReader OpenFile(const std::string& path, const std::string& password = {});
+  // `bytes` must outlive the reader.
+  static ZipReader OpenBytes(BytesView bytes, const std::string& password = {});
+
+  size_t count() const;
+  Entry At(size_t index) const;
+  std::optional<Entry> Find(const std::string& name) const;
+
+  Bytes Read(const Entry& entry, size_t limit = kMaxInflatedSize);
+
+  // Writes a file entry below `folder`, whole or not at all, and gives its path. Throws when the
+  // entry's name leads outside the folder.
+  std::string Extract(const Entry& entry, const std::string& folder,
+                      Durability durability = Durability::Now);
+
+ private:
+  ZipReader(zip* archive, const std::string& password);
+
+  void Stream(const Entry& entry, const std::function<void(BytesView)>& take);
+
+  std::unique_ptr<zip, void (*)(zip*)> archive_;
+};
+
+}  // namespace skiff
