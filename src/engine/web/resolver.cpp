@@ -1,0 +1,57 @@
+#include "engine/web/resolver.h"
+
+#include <arpa/inet.h>
+#include <netdb.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/base/slot.h"
+#include "engine/base/text.h"
+
+namespace skiff {
+namespace {
+
+std::vector<std::string> AskSystem(const std::string& host) {
+  addrinfo hints{.ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
+  addrinfo* first = nullptr;
+  if (int error = getaddrinfo(host.c_str(), nullptr, &hints, &first)) {
+    throw std::runtime_error("Could not resolve host " + host + ": " + gai_strerror(error));
+  }
+  std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> list(first, freeaddrinfo);
+
+  std::vector<std::string> addresses;
+  for (const addrinfo* entry = first; entry; entry = entry->ai_next) {
+    char text[NI_MAXHOST];
+    if (getnameinfo(entry->ai_addr, entry->ai_addrlen, text, sizeof text, nullptr, 0,
+                    NI_NUMERICHOST) == 0) {
+      addresses.emplace_back(text);
+    }
+  }
+  return addresses;
+}
+
+}  // namespace
+
+std::vector<std::string> ResolveHost(const std::string& host) {
+  if (host.empty()) throw std::runtime_error("No host is configured");
+  if (IsAddress(host)) return {host};
+  const auto& provided = Service<Resolver>();
+  std::vector<std::string> addresses = provided ? provided->Resolve(host) : AskSystem(host);
+  std::stable_partition(addresses.begin(), addresses.end(),
+                        [](const std::string& address) { return !Contains(address, ":"); });
+  return addresses;
+}
+
+bool IsAddress(const std::string& host) {
+  in6_addr parsed;
+  return inet_pton(AF_INET, host.c_str(), &parsed) == 1 ||
+         inet_pton(AF_INET6, host.c_str(), &parsed) == 1;
+}
+
+bool IsLoopback(const std::string& host) {
+  return ToLower(host) == "localhost" || host == "::1" ||
+         (host.starts_with("127.") && IsAddress(host));
+}
+
+}  // namespace skiff

@@ -1,0 +1,214 @@
+#include "servers/http_server.h"
+
+#include <fmt/core.h>
+#include <httplib.h>
+
+#include "engine/base/files.h"
+#include "engine/base/text.h"
+#include "support/process.h"
+
+namespace skiff {
+namespace {
+
+// A kept-alive connection holds a thread.
+constexpr int kThreads = 32;
+constexpr int kLongestIdleSeconds = 300;
+
+int PortOf(int socket) {
+  sockaddr_in address{};
+  socklen_t size = sizeof address;
+  bool known = getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) == 0;
+  return known && address.sin_family == AF_INET ? ntohs(address.sin_port) : 0;
+}
+
+// The library has no way to end idle connections, and would wait for their clients.
+void HangUpConnections(int port) {
+  for (int descriptor = 0; descriptor < FD_SETSIZE; ++descriptor) {
+    if (PortOf(descriptor) == port) shutdown(descriptor, SHUT_RDWR);
+  }
+}
+
+ServedRequest Record(const httplib::Request& request) {
+  ServedRequest served{.method = request.method,
+                       .path = request.path,
+                       .target = request.target,
+                       .fields = {request.params.begin(), request.params.end()},
+                       .body = request.body,
+                       .client_port = request.remote_port};
+  for (const auto& [name, value] : request.headers) served.headers[ToLower(name)] = value;
+  return served;
+}
+
+Reply FileReply(const std::string& folder, const std::string& path) {
+  try {
+    if (!folder.empty()) return {.body = ReadFile(folder + path)};
+  } catch (const std::system_error&) {
+  }
+  return {.status = 404, .body = "not found"};
+}
+
+}  // namespace
+
+struct HttpServer::State {
+  Reply Answer(const ServedRequest& request) {
+    std::unique_lock lock(mutex);
+    requests.push_back(request);
+    Handler handler = [files = folder](auto& asked) { return FileReply(files, asked.path); };
+    if (auto found = handlers.find(request.path); found != handlers.end()) handler = found->second;
+    lock.unlock();
+    return handler(request);
+  }
+
+  void Send(Reply reply, httplib::Response& response) {
+    response.status = reply.status;
+    response.headers = {reply.headers.begin(), reply.headers.end()};
+    if (reply.fault == Reply::Fault::None) {
+      response.body = std::move(reply.body);
+      return;
+    }
+    auto provide = [this, reply](size_t, size_t, httplib::DataSink& sink) {
+      size_t half = reply.body.size() / 2;
+      sink.write(reply.body.data(), half);
+      return reply.fault == Reply::Fault::Stall && Stall() &&
+             sink.write(reply.body.data() + half, reply.body.size() - half);
+    };
+    response.set_content_provider(reply.body.size(), "application/octet-stream", provide);
+  }
+
+  // False when the server is closing.
+  bool Stall() {
+    std::unique_lock lock(mutex);
+    int number = ++stalls;
+    stall_ended.wait(lock, [&] { return closing || ended_stalls >= number; });
+    return !closing;
+  }
+
+  std::unique_ptr<httplib::Server> server;
+  std::string scheme = "http";
+  int port = 0;
+  std::thread thread;
+
+  std::mutex mutex;
+  std::condition_variable stall_ended;
+  std::map<std::string, Handler> handlers;
+  std::string folder;
+  std::vector<ServedRequest> requests;
+  int stalls = 0;
+  int ended_stalls = 0;
+  bool closing = false;
+};
+
+Certificate::Certificate(const std::string& host) {
+  OutputOf({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+            "-nodes", "-subj", "/CN=" + host, "-addext", "subjectAltName=DNS:" + host, "-keyout",
+            key_path(), "-out", path()});
+}
+
+HttpServer::HttpServer(const Certificate* certificate) : state_(std::make_unique<State>()) {
+  if (certificate) {
+    state_->scheme = "https";
+    state_->server = std::make_unique<httplib::SSLServer>(certificate->path().c_str(),
+                                                          certificate->key_path().c_str());
+  } else {
+    state_->server = std::make_unique<httplib::Server>();
+  }
+  httplib::Server& server = *state_->server;
+  auto serve = [state = state_.get()](const httplib::Request& request, httplib::Response& response) {
+    state->Send(state->Answer(Record(request)), response);
+  };
+  server.Get(".*", serve).Post(".*", serve);
+  server.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+  server.set_tcp_nodelay(true);
+  server.set_keep_alive_max_count(SIZE_MAX).set_keep_alive_timeout(kLongestIdleSeconds);
+  server.set_read_timeout(kLongestIdleSeconds).set_write_timeout(kLongestIdleSeconds);
+
+  // The default options would let two servers share a port, and the default backlog is 5.
+  auto listener = std::make_shared<int>();
+  server.set_socket_options([listener](int socket) { *listener = socket; });
+  state_->port = server.bind_to_any_port("127.0.0.1");
+  if (state_->port < 0) throw std::runtime_error("No loopback port is free");
+  listen(*listener, SOMAXCONN);
+
+  state_->thread = std::thread([&server] { server.listen_after_bind(); });
+  while (!server.is_running()) std::this_thread::yield();
+}
+
+HttpServer::~HttpServer() {
+  {
+    std::lock_guard lock(state_->mutex);
+    state_->closing = true;
+  }
+  state_->stall_ended.notify_all();
+  state_->server->stop();
+  HangUpConnections(state_->port);
+  state_->thread.join();
+}
+
+int HttpServer::port() const { return state_->port; }
+
+std::string HttpServer::authority() const { return fmt::format("127.0.0.1:{}", port()); }
+
+std::string HttpServer::Url(const std::string& path, const std::string& host) const {
+  return fmt::format("{}://{}:{}{}", state_->scheme, host, port(), path);
+}
+
+void HttpServer::On(const std::string& path, Reply reply) {
+  Handle(path, [reply = std::move(reply)](const ServedRequest&) { return reply; });
+}
+
+void HttpServer::Handle(const std::string& path, Handler handler) {
+  std::lock_guard lock(state_->mutex);
+  state_->handlers[path] = std::move(handler);
+}
+
+void HttpServer::Forget(const std::string& path) {
+  std::lock_guard lock(state_->mutex);
+  state_->handlers.erase(path);
+}
+
+void HttpServer::ServeFolder(std::string folder) {
+  std::lock_guard lock(state_->mutex);
+  state_->folder = std::move(folder);
+}
+
+std::vector<ServedRequest> HttpServer::requests(const std::string& prefix) const {
+  std::lock_guard lock(state_->mutex);
+  std::vector<ServedRequest> matching;
+  for (const ServedRequest& request : state_->requests) {
+    if (request.path.starts_with(prefix)) matching.push_back(request);
+  }
+  return matching;
+}
+
+void HttpServer::ClearRequests() {
+  std::lock_guard lock(state_->mutex);
+  state_->requests.clear();
+}
+
+int HttpServer::stalls() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->stalls;
+}
+
+void HttpServer::EndStalls() {
+  std::lock_guard lock(state_->mutex);
+  state_->ended_stalls = state_->stalls;
+  state_->stall_ended.notify_all();
+}
+
+RefusingPort::RefusingPort() : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  if (bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    throw std::runtime_error("No loopback port is free");
+  }
+}
+
+RefusingPort::~RefusingPort() { close(socket_); }
+
+int RefusingPort::port() const { return PortOf(socket_); }
+
+std::string RefusingPort::Url(const std::string& path) const {
+  return fmt::format("http://127.0.0.1:{}{}", port(), path);
+}
+
+}  // namespace skiff
