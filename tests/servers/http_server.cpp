@@ -113,7 +113,8 @@ HttpServer::HttpServer(const Certificate* certificate) : state_(std::make_unique
     state_->server = std::make_unique<httplib::Server>();
   }
   httplib::Server& server = *state_->server;
-  auto serve = [state = state_.get()](const httplib::Request& request, httplib::Response& response) {
+  auto serve = [state = state_.get()](const httplib::Request& request,
+                                      httplib::Response& response) {
     state->Send(state->Answer(Record(request)), response);
   };
   server.Get(".*", serve).Post(".*", serve);

@@ -37,7 +37,8 @@ struct Reply {
   Fault fault = Fault::None;
 };
 
-// A self-signed certificate for one host name. To trust it, set `WebSettings::trusted_certificates`.
+// A self-signed certificate for one host name. To trust it, set
+// `WebSettings::trusted_certificates`.
 class Certificate {
  public:
   explicit Certificate(const std::string& host);

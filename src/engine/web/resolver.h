@@ -1,5 +1,5 @@
-// Host names to addresses. The system's resolver answers unless a `Service<Resolver>()` is provided,
-// which then answers for web requests too.
+// Host names to addresses. The system's resolver answers unless a `Service<Resolver>()` is
+// provided, which then answers for web requests too.
 #pragma once
 
 #include <string>

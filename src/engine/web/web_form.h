@@ -1,19 +1,14 @@
-// URL escaping, and the fields of a URL-encoded form.
+// The fields of a URL-encoded form.
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/base/bytes.h"
+#include "engine/base/url_escape.h"
 
 namespace skiff {
-
-// A blank becomes "+"; everything else but letters, digits and "-_.~" becomes a %-escape.
-std::string EscapeUrl(std::string_view text);
-// The reverse. A "%" that starts no escape stays.
-std::string UnescapeUrl(std::string_view text);
 
 struct WebForm {
   void AddField(std::string name, std::string value) {

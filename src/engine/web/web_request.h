@@ -1,5 +1,5 @@
-// One request for an "http://", "https://" or "file://" URL, or for an absolute path. It runs off the
-// main thread from the moment it is made; poll `done`:
+// One request for an "http://", "https://" or "file://" URL, or for an absolute path. It runs off
+// the main thread from the moment it is made; poll `done`:
 //
 //   auto request = WebRequest::Get(url);
 //   while (!request->done()) co_await NextFrame();

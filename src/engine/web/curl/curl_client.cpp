@@ -31,12 +31,14 @@ void CompleteFinished(CURLM* multi, Exchanges& exchanges) {
 
 std::string CurlClient::HostOf(const std::string& url) {
   // The parser would take the first step of the path for the host of "http:///path".
-  if (url.empty() || ToLower(url).starts_with("http:///") || ToLower(url).starts_with("https:///")) {
+  if (url.empty() || ToLower(url).starts_with("http:///") ||
+      ToLower(url).starts_with("https:///")) {
     throw std::invalid_argument("No host is configured");
   }
   std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
   char* part = nullptr;
-  CURLUcode error = curl_url_set(parsed.get(), CURLUPART_URL, ReplaceAll(url, " ", "%20").c_str(), 0);
+  CURLUcode error =
+      curl_url_set(parsed.get(), CURLUPART_URL, ReplaceAll(url, " ", "%20").c_str(), 0);
   if (!error) error = curl_url_get(parsed.get(), CURLUPART_HOST, &part, 0);
   if (error) throw std::invalid_argument(std::string("Malformed URL: ") + curl_url_strerror(error));
   std::string host = part;

@@ -1,5 +1,5 @@
-// Carries out every HTTP transfer on one thread, so that speed does not depend on the frame rate and
-// connections are reused. It lives in a slot and ends its thread when the engine stops.
+// Carries out every HTTP transfer on one thread, so that speed does not depend on the frame rate
+// and connections are reused. It lives in a slot and ends its thread when the engine stops.
 #pragma once
 
 #include <memory>

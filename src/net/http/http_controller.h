@@ -1,0 +1,59 @@
+// The framework's front end for HTTP. It resolves a URL's host itself, falls back on an HTTP DNS
+// service, remembers which route worked and hands the request to `SimpleWWW`. Main thread only.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/base/slot.h"
+#include "net/http/simple_www.h"
+
+namespace skiff {
+
+class ByteArray;
+
+class HttpController {
+ public:
+  using ConnectionType = SimpleWWW::ConnectionType;
+  using OnFinish = std::function<void(std::shared_ptr<ByteArray> body)>;
+  using OnProgress = SimpleWWW::OnProgress;
+  using OnError = SimpleWWW::OnError;
+
+  static HttpController& Instance() { return Slot<HttpController>(); }
+
+  void Setup();
+
+  // True when it is under way; exactly one of `on_finish` and `on_error` then follows. False before
+  // `Setup`, and, after `on_error`, for a URL without a host. Any callback may be null.
+  bool DownLoad(const std::string& uri, OnFinish on_finish, OnProgress on_progress = nullptr,
+                OnError on_error = nullptr, bool isNeedUncompress = false,
+                ConnectionType type = ConnectionType::Short_Connect, WebHeaders headers = {});
+  bool UpLoad(const std::string& url, Bytes bytes, std::function<void()> on_finish,
+              OnError on_error);
+
+  // These two block for as long as the device's resolver takes.
+  bool CheckHostWithUrl(const std::string& url);
+  // "" when the lookup fails.
+  std::string GetHostAddress(const std::string& host);
+  // Answers "" when the service fails or is not configured.
+  void GetHttpDns(const std::string& host, std::function<void(const std::string&)> on_address);
+  // The next download from that URL's host starts over at the device's resolver.
+  void RemoveHostMap(const std::string& url);
+
+  // The text under which a URL or an address goes into the log.
+  static std::string RSAEncrypt(const std::string& content);
+
+ private:
+  struct Call;
+
+  void RequestWithUrl(const Call& call);
+  void RequestWithIpAndHost(const Call& call, const std::string& address);
+  void RequestThroughHttpDns(Call call, const std::string& host);
+  void Dispatch(const Call& call, const std::string& address);
+
+  Ref<SimpleWWW> requests_;
+  // From host to address; "" where the device's resolver knows the host.
+  std::map<std::string, std::string> routes_;
+};
+
+}  // namespace skiff
