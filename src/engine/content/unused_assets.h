@@ -1,0 +1,29 @@
+// Freeing assets that came out of bundles. One that is asked for again is decoded again.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/content/async_operation.h"
+#include "engine/scene/object.h"
+
+namespace skiff {
+
+// Notes an asset that a bundle has decoded, with the assets that its file refers to.
+void TrackBundleAsset(Object& asset, std::vector<Ref<Object>> references);
+
+// Exempts an asset, and all that it reaches, from `UnloadUnusedAssets`.
+void KeepAsset(Object& asset);
+bool IsKeptAsset(const Object& asset);
+
+// Destroys one asset. Throws for a component, and for a scene object other than a bundle's template.
+void UnloadAsset(Object& asset);
+
+// At the start of the next frame, destroys the bundles' assets that cannot be reached from a scene
+// object, a kept asset or `also_used`. The search follows hierarchies, the stored properties of
+// components, and every property of other objects.
+std::shared_ptr<AsyncOperation> UnloadUnusedAssets(
+    std::function<std::vector<Object*>()> also_used = nullptr);
+
+}  // namespace skiff
