@@ -3,12 +3,15 @@
 
 #include <cstdint>
 #include <map>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
+
+#include "core/json/json_record.h"
 
 namespace skiff::AssetPipeline {
 
 struct DllInfo {
+  void MapJson(JsonFields& fields) { fields("dllName", dllName)("MD5", MD5)("size", size); }
+
   std::string ToFileName() const { return dllName + "_" + MD5 + ".dll"; }
 
   std::string dllName;
@@ -17,6 +20,8 @@ struct DllInfo {
 };
 
 struct DllVersion {
+  void MapJson(JsonFields& fields) { fields("Version", Version)("Manifest", Manifest); }
+
   static std::string GetFileName(int64_t version) {
     return "dllVersion_" + std::to_string(version) + ".json";
   }
@@ -26,10 +31,5 @@ struct DllVersion {
   int64_t Version = 0;
   std::map<std::string, DllInfo> Manifest;
 };
-
-void from_json(const nlohmann::json& json, DllInfo& record);
-void to_json(nlohmann::json& json, const DllInfo& record);
-void from_json(const nlohmann::json& json, DllVersion& record);
-void to_json(nlohmann::json& json, const DllVersion& record);
 
 }  // namespace skiff::AssetPipeline

@@ -43,7 +43,8 @@ class LuaScript {
   // A patch that is not newer is logged and changes nothing; the result is then false.
   bool MergePatch(const LuaScript& patch);
 
-  // For the content tools. `LoadFromDir` takes the ".lua" and ".pb" files outside "test" folders.
+  // For the content tools. An archive takes the ".lua" and ".pb" files outside "test" folders.
+  static bool IsScriptName(std::string_view name);
   void Add(const std::string& name, BytesView script);
   void LoadFromDir(const std::string& luaDir);
   static LuaScript MakePatch(const LuaScript& oldZip, const LuaScript& newZip);

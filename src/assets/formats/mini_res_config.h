@@ -2,17 +2,17 @@
 #pragma once
 
 #include <map>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
+
+#include "core/json/json_record.h"
 
 namespace skiff::AssetPipeline {
 
 struct MiniResConfig {
+  void MapJson(JsonFields& fields) { fields("replaceResConfig", replaceResConfig); }
+
   // From bundle name to replacement key, which is the game's to interpret.
   std::map<std::string, std::string> replaceResConfig;
 };
-
-void from_json(const nlohmann::json& json, MiniResConfig& record);
-void to_json(nlohmann::json& json, const MiniResConfig& record);
 
 }  // namespace skiff::AssetPipeline

@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "assets/formats/res_manifest.h"
+#include "core/helpers/res_group.h"
 
 namespace skiff::AssetPipeline {
-
-enum class ResGroup;
 
 struct ResConfig {
   // Throws when the bytes are damaged, or a bundle's name would lead out of its folder.

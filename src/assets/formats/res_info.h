@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace skiff {
+class JsonFields;
+}
+
 namespace skiff::AssetPipeline {
 
 // The client acts only on `CustomZip` and `CustomTex`; the others are carried along.
@@ -32,6 +36,7 @@ struct ResInfo {
   int bundleKey() const;
   int bundleOffset() const;
 
+  void MapJson(JsonFields& fields);
   bool operator==(const ResInfo&) const = default;
 
   std::string bundleName;

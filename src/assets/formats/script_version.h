@@ -3,20 +3,25 @@
 
 #include <cstdint>
 #include <map>
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/json/json_record.h"
+
 namespace skiff::AssetPipeline {
 
 struct ScriptInfo {
+  void MapJson(JsonFields& fields) { fields("name", name)("size", size)("md5", md5); }
+
   std::string name;  // of the file in the CDN's "script" folder
   int64_t size = 0;
   std::string md5;
 };
 
 struct ScriptVersion {
+  void MapJson(JsonFields& fields) { fields("Patchs", Patchs)("Scripts", Scripts); }
+
   static std::string GetFileName() { return "scriptVersion.json"; }
 
   // The keys of `Scripts` and of `Patchs`.
@@ -29,10 +34,5 @@ struct ScriptVersion {
   std::map<std::string, ScriptInfo> Patchs;
   std::map<std::string, ScriptInfo> Scripts;
 };
-
-void from_json(const nlohmann::json& json, ScriptInfo& record);
-void to_json(nlohmann::json& json, const ScriptInfo& record);
-void from_json(const nlohmann::json& json, ScriptVersion& record);
-void to_json(nlohmann::json& json, const ScriptVersion& record);
 
 }  // namespace skiff::AssetPipeline

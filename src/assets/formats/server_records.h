@@ -2,13 +2,21 @@
 #pragma once
 
 #include <map>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
+
+#include "core/json/json_record.h"
 
 namespace skiff::AssetPipeline {
 
 struct ServerUrlConfig {
+  void MapJson(JsonFields& fields) {
+    fields("battleUrl", battleUrl)("cdnUrl", cdnUrl)("dataUrl", dataUrl);
+    fields("payUrl", payUrl)("ports", ports)("sdkUrl", sdkUrl);
+    fields("peloSdkUrl", peloSdkUrl)("ssoUrl", ssoUrl)("spaceUrl", spaceUrl);
+    fields("version", version)("urlMaps", urlMaps);
+  }
+
   std::string battleUrl;
   std::string cdnUrl;
   std::string dataUrl;
@@ -23,21 +31,18 @@ struct ServerUrlConfig {
 };
 
 struct ServerData {
+  void MapJson(JsonFields& fields) { fields("name", name)("ver", ver)("serverIds", serverIds); }
+
   std::string name;
   std::string ver;
   std::string serverIds;
 };
 
 struct ServerInfo {
+  void MapJson(JsonFields& fields) { fields("name", name)("datalist", datalist); }
+
   std::string name;
   std::vector<ServerData> datalist;
 };
-
-void from_json(const nlohmann::json& json, ServerUrlConfig& record);
-void to_json(nlohmann::json& json, const ServerUrlConfig& record);
-void from_json(const nlohmann::json& json, ServerData& record);
-void to_json(nlohmann::json& json, const ServerData& record);
-void from_json(const nlohmann::json& json, ServerInfo& record);
-void to_json(nlohmann::json& json, const ServerInfo& record);
 
 }  // namespace skiff::AssetPipeline

@@ -1,12 +1,18 @@
 // The version record on the CDN: which content and framework versions are current.
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
 #include <string>
+
+#include "core/json/json_record.h"
 
 namespace skiff::AssetPipeline {
 
 struct VersionConfig {
+  void MapJson(JsonFields& fields) {
+    fields("frameworkVer", frameworkVer)("dllVersion", dllVersion)("resVersion", resVersion);
+    fields("forceUpdate", forceUpdate)("helpUrl", helpUrl);
+  }
+
   static std::string GetFileName() { return "versionConfig.json"; }
   static std::string GetTestFileName() { return "versionConfigTest.json"; }
 
@@ -22,8 +28,5 @@ struct VersionConfig {
   bool forceUpdate = true;
   std::string helpUrl;
 };
-
-void from_json(const nlohmann::json& json, VersionConfig& record);
-void to_json(nlohmann::json& json, const VersionConfig& record);
 
 }  // namespace skiff::AssetPipeline

@@ -171,9 +171,8 @@ std::vector<Object*> AssetRequest::assets() const {
 }
 
 void AssetRequest::ContinueNextFrame() {
-  PostToMainThread([self = std::static_pointer_cast<AssetRequest>(shared_from_this())] {
-    self->Continue();
-  });
+  PostToMainThread(
+      [self = std::static_pointer_cast<AssetRequest>(shared_from_this())] { self->Continue(); });
 }
 
 void AssetRequest::Continue() {

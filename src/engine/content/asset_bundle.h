@@ -18,7 +18,8 @@ class AssetRequest;
 
 class AssetBundle : public Object {
  public:
-  // These log why they failed and then give null. bundle_creation.h does the same in the background.
+  // These log why they failed and then give null. bundle_creation.h does the same in the
+  // background.
   static AssetBundle* LoadFromFile(const std::string& path);
   static AssetBundle* LoadFromMemory(BytesView bytes);
   static AssetBundle& Open(std::vector<BundledFile> files);
@@ -26,8 +27,8 @@ class AssetBundle : public Object {
   // Of the loaded bundles that `LoadAsset` would find `name` in, the latest; or null.
   static AssetBundle* Holding(std::string_view name);
 
-  // `name` is the asset's path, its file name or that less its extension, in any letter case. A null
-  // `type` takes any asset, and a type takes the types derived from it too.
+  // `name` is the asset's path, its file name or that less its extension, in any letter case. A
+  // null `type` takes any asset, and a type takes the types derived from it too.
   Object* LoadAsset(std::string_view name, const ClassInfo* type = nullptr);
   std::vector<Object*> LoadAllAssets(const ClassInfo* type = nullptr);
   std::shared_ptr<AssetRequest> LoadAssetAsync(std::string_view name,

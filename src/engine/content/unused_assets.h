@@ -17,7 +17,8 @@ void TrackBundleAsset(Object& asset, std::vector<Ref<Object>> references);
 void KeepAsset(Object& asset);
 bool IsKeptAsset(const Object& asset);
 
-// Destroys one asset. Throws for a component, and for a scene object other than a bundle's template.
+// Destroys one asset. Throws for a component, and for a scene object other than a bundle's
+// template.
 void UnloadAsset(Object& asset);
 
 // At the start of the next frame, destroys the bundles' assets that cannot be reached from a scene

@@ -1,0 +1,123 @@
+#include "assets/formats/res_manifest.h"
+
+#include <utility>
+
+#include "engine/base/files.h"
+
+namespace skiff::AssetPipeline {
+
+namespace {
+
+// Three empty texts, the numbers, the two flags and the count of dependencies.
+constexpr size_t kLeastEntrySize = 3 + 4 + 4 + 8 + 2 + 4;
+// Far above any real bundle, and low enough that the sizes of a whole manifest add up safely.
+constexpr int64_t kLargestBundle = int64_t(1) << 38;
+
+// An entry as the file has it, with texts that point into the file's bytes.
+struct PackedEntry {
+  explicit PackedEntry(ByteReader& reader)
+      : name(reader.ReadText()),
+        crc(reader.Read<uint32_t>()),
+        hash(reader.ReadText()),
+        remote_type(reader.Read<CompressType>()),
+        md5(reader.ReadText()),
+        size(reader.Read<int64_t>()),
+        packaged(reader.Read<uint8_t>() != 0),
+        preload(reader.Read<uint8_t>() != 0),
+        dependency_count(reader.ReadCount()) {}
+
+  std::string_view name;
+  uint32_t crc;
+  std::string_view hash;
+  CompressType remote_type;
+  std::string_view md5;
+  int64_t size;
+  bool packaged;
+  bool preload;
+  size_t dependency_count;  // their names follow
+};
+
+ResInfo Unpack(BytesView bytes) {
+  ByteReader reader(bytes);
+  PackedEntry packed(reader);
+  ResInfo entry{std::string(packed.name), packed.crc,  std::string(packed.hash), packed.remote_type,
+                std::string(packed.md5),  packed.size, packed.packaged,          packed.preload};
+  entry.Dependencies.resize(packed.dependency_count);
+  for (std::string& dependency : entry.Dependencies) dependency = reader.ReadText();
+  return entry;
+}
+
+}  // namespace
+
+ResManifest ResManifest::Read(ByteReader& reader, std::shared_ptr<const Bytes> source) {
+  ResManifest manifest;
+  size_t count = reader.ReadCount(kLeastEntrySize);
+  manifest.packed_.reserve(count);
+  for (; count > 0; --count) {
+    ByteReader at_entry = reader;
+    PackedEntry entry(reader);
+    for (size_t i = 0; i < entry.dependency_count; ++i) reader.ReadText();
+    auto refuse = [&](const char* why) {
+      throw FormatError("the bundle \"" + std::string(entry.name) + "\" " + why);
+    };
+    if (!StaysInside(entry.name)) refuse("would lie outside its folder");
+    if (entry.size < 0 || entry.size > kLargestBundle) refuse("has an impossible size");
+    BytesView bytes = at_entry.Take(at_entry.remaining() - reader.remaining());
+    if (!manifest.packed_.emplace(entry.name, bytes).second) refuse("is listed twice");
+  }
+  manifest.source_ = std::move(source);
+  return manifest;
+}
+
+void ResManifest::Write(ByteWriter& writer) const {
+  writer.Write<int32_t>(int32_t(size()));
+  for (const auto& [name, entry] : entries()) {
+    writer.WriteText(name);
+    writer.Write<uint32_t>(entry.CRC);
+    writer.WriteText(entry.Hash);
+    writer.Write<CompressType>(entry.remoteZipType);
+    writer.WriteText(entry.MD5);
+    writer.Write<int64_t>(entry.size);
+    writer.Write<uint8_t>(entry.isPackageRes);
+    writer.Write<uint8_t>(entry.preload);
+    writer.Write<int32_t>(int32_t(entry.Dependencies.size()));
+    for (const std::string& dependency : entry.Dependencies) writer.WriteText(dependency);
+  }
+}
+
+bool ResManifest::Contains(std::string_view name) const {
+  return packed_.contains(name) || unpacked_.contains(name);
+}
+
+const ResInfo* ResManifest::Find(std::string_view name) const {
+  if (auto packed = packed_.extract(name)) {
+    return &unpacked_.emplace(name, Unpack(packed.mapped())).first->second;
+  }
+  auto found = unpacked_.find(name);
+  return found == unpacked_.end() ? nullptr : &found->second;
+}
+
+ResInfo* ResManifest::Find(std::string_view name) {
+  return const_cast<ResInfo*>(std::as_const(*this).Find(name));
+}
+
+void ResManifest::Set(ResInfo entry) {
+  packed_.erase(entry.bundleName);
+  ResInfo& place = unpacked_[entry.bundleName];
+  place = std::move(entry);
+}
+
+void ResManifest::Remove(std::string_view name) {
+  packed_.erase(name);
+  if (auto found = unpacked_.find(name); found != unpacked_.end()) unpacked_.erase(found);
+}
+
+const ResManifest::Map& ResManifest::entries() const {
+  if (!packed_.empty()) {
+    for (const auto& [name, bytes] : packed_) unpacked_.emplace(name, Unpack(bytes));
+    packed_.clear();
+  }
+  return unpacked_;
+}
+
+}  // namespace skiff::AssetPipeline
