@@ -11,7 +11,7 @@ endfunction()
 
 # skiff_layer(<folder> [USES <layer>...] [LINKS <library>...] [EXCEPT <pattern>...])
 #
-# Makes the library skiff_<folder>. It is an object library, handed on whole to whatever links it,
+# Makes the library skiff_<folder>. It is an object library, handed on whole to each program above it,
 # because nothing refers to the class descriptions and asset formats that register themselves.
 function(skiff_layer folder)
   cmake_parse_arguments(ARG "" "" "USES;LINKS;EXCEPT" ${ARGN})
@@ -25,10 +25,9 @@ function(skiff_layer folder)
   list(TRANSFORM ARG_USES PREPEND skiff_)
   add_library(skiff_${folder} OBJECT ${sources})
   target_include_directories(skiff_${folder} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(skiff_${folder}
-    PUBLIC ${ARG_USES}
-    PRIVATE ${ARG_LINKS}
-    INTERFACE $<TARGET_OBJECTS:skiff_${folder}>)
+  target_link_libraries(skiff_${folder} PUBLIC ${ARG_USES} PRIVATE ${ARG_LINKS})
+  target_sources(skiff_${folder} INTERFACE
+    $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:skiff_${folder}>>)
 endfunction()
 
 # skiff_tests(<folder> [USES <layer>...] [LINKS <library>...] [EXCEPT <pattern>...] [THREADED])

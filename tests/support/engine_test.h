@@ -1,5 +1,6 @@
 // A fixture with a running engine on a manual clock, an empty package and an empty data folder.
-// An error in the log that the test did not take with `TakeError` fails it.
+// An error in the log that the test did not take with `TakeError` fails it. To see the whole log,
+// set the environment variable SKIFF_TEST_LOG.
 #pragma once
 
 #include <gmock/gmock.h>

@@ -19,7 +19,8 @@ T& Slot() {
   static detail::SlotAddress address;
   void* value = address.load(std::memory_order_acquire);
   if (!value) {
-    value = detail::FillSlot(address, []() -> std::shared_ptr<void> { return std::make_shared<T>(); });
+    value =
+        detail::FillSlot(address, []() -> std::shared_ptr<void> { return std::make_shared<T>(); });
   }
   return *static_cast<T*>(value);
 }

@@ -38,8 +38,8 @@ class TextAsset : public Object {
   Bytes bytes_;
 };
 
-// A new asset named after its file, without folder and extension. A damaged file logs an error
-// that names it and gives null.
+// A new asset, named after its file (without folder and extension) unless its format gave it a
+// name. A damaged file logs an error that names it and gives null.
 Object* DecodeAsset(const AssetFile& file);
 
 // The assets built into the package, in its "resources" folder.

@@ -13,6 +13,11 @@
 
 namespace skiff {
 
+// A `TypeError` whose message names the method or property already.
+struct InvocationError : TypeError {
+  using TypeError::TypeError;
+};
+
 // As a function's last parameter: all the remaining arguments. As its result: any number of them.
 struct Variadic {
   std::vector<Value> values;
@@ -65,6 +70,10 @@ class MethodInfo {
   std::vector<Overload> overloads;
   bool is_static = false;
   bool for_scripts = true;
+
+ private:
+  // Gives what is wrong with the arguments, when the overload does not take them.
+  static std::optional<std::string> Try(const Overload& overload, Invocation& call);
 };
 
 class PropertyInfo {
@@ -105,6 +114,8 @@ class ClassInfo {
   // These search the base classes too.
   const MethodInfo* FindMethod(std::string_view name) const;
   const PropertyInfo* FindProperty(std::string_view name) const;
+  // Throws `TypeError` when there is none.
+  const PropertyInfo& RequireProperty(std::string_view name) const;
   // A base class's first.
   std::vector<const PropertyInfo*> StoredProperties() const;
 

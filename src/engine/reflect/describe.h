@@ -116,9 +116,9 @@ class Description {
   ClassInfo* info_;
 };
 
-// `Base` is the nearest base class that is described: `Component`, `Object`, or none for a `Shared`.
-// A component with a public default constructor can be added by name; a `Shared` with one can be
-// written as a table of its properties, and is copied with a clone when it has stored ones.
+// `Base` is the nearest base class that is described: `Component`, `Object`, or none for a
+// `Shared`. A component with a public default constructor can be added by name; a `Shared` with one
+// can be written as a table of its properties, and is copied with a clone when it has stored ones.
 template <std::derived_from<Reflected> T, class Base = void>
 Description<T> Describe(std::string_view name, std::string_view doc) {
   static_assert(std::is_void_v<Base> || std::is_base_of_v<Base, T>);

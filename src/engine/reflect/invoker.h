@@ -128,9 +128,7 @@ Invoker BindStatic(R (*function)(Args...)) {
 }
 
 template <class Lambda>
-requires std::is_class_v<Lambda> Invoker BindStatic(Lambda lambda) {
-  return BindStatic(+lambda);
-}
+requires std::is_class_v<Lambda> Invoker BindStatic(Lambda lambda) { return BindStatic(+lambda); }
 
 template <class T, class R, class C, class... Args>
 Invoker BindMethod(R (C::*method)(Args...)) {

@@ -63,7 +63,9 @@ class Value {
   bool flag() const { return small_.number != 0; }
   double number() const { return small_.number; }
   const std::string& text() const { return *static_cast<const std::string*>(held_.get()); }
-  Vector4 parts() const { return {small_.parts[0], small_.parts[1], small_.parts[2], small_.parts[3]}; }
+  Vector4 parts() const {
+    return {small_.parts[0], small_.parts[1], small_.parts[2], small_.parts[3]};
+  }
   const Table& table() const { return *static_cast<const Table*>(held_.get()); }
   std::shared_ptr<Shared> shared() const;
   std::shared_ptr<Callable> function() const;

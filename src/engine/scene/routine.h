@@ -60,7 +60,8 @@ class [[nodiscard]] Routine {
       wait = next;
       return Suspend(*this);
     }
-    // Only a named routine can be awaited: g++ 12 gives temporaries in the operand a wrong lifetime.
+    // Only a named routine can be awaited: g++ 12 gives temporaries in the operand a wrong
+    // lifetime.
     Suspend await_transform(Routine& routine) {
       inner = routine.frame_;
       return Suspend(*this);

@@ -1,0 +1,140 @@
+#include "engine/base/files.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "engine/base/text.h"
+
+namespace skiff {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kTemporaryExtension = ".skiff-tmp";
+
+[[noreturn]] void ThrowFileError(std::string_view action, const std::string& path, int error) {
+  throw std::system_error(error, std::generic_category(),
+                          fmt::format("Could not {} {}", action, path));
+}
+
+// The system would cut a path at its first zero byte and so reach another file.
+void CheckPath(std::string_view action, const std::string& path) {
+  if (path.find('\0') != std::string::npos) ThrowFileError(action, path, EINVAL);
+}
+
+class Descriptor {
+ public:
+  Descriptor(const std::string& path, int flags) : number(open(path.c_str(), flags | O_CLOEXEC)) {}
+  ~Descriptor() {
+    if (number >= 0) close(number);
+  }
+
+  const int number;
+};
+
+std::string FolderOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, std::max<size_t>(slash, 1));
+}
+
+}  // namespace
+
+Bytes ReadFile(const std::string& path) {
+  CheckPath("read", path);
+  Descriptor file(path, O_RDONLY | O_NONBLOCK);
+  struct stat status;
+  if (file.number < 0 || fstat(file.number, &status) != 0) ThrowFileError("read", path, errno);
+  // A device or a pipe need never end.
+  if (!S_ISREG(status.st_mode)) {
+    ThrowFileError("read", path, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+  }
+
+  Bytes bytes(status.st_size + 1, '\0');
+  size_t size = 0;
+  for (;;) {
+    if (size == bytes.size()) bytes.resize(size * 2 + 4096);
+    ssize_t count = read(file.number, bytes.data() + size, bytes.size() - size);
+    if (count == 0) break;
+    if (count < 0 && errno != EINTR) ThrowFileError("read", path, errno);
+    if (count > 0) size += count;
+  }
+  bytes.resize(size);
+  return bytes;
+}
+
+FileReplacement::FileReplacement(std::string path) : path_(std::move(path)) {
+  CheckPath("write", path_);
+  static std::atomic<unsigned> serial;
+  std::string folder = FolderOf(path_);
+  temporary_ = fmt::format("{}/.{}-{}{}", folder, getpid(), ++serial, kTemporaryExtension);
+
+  auto create = [&] {
+    descriptor_ = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    return descriptor_ >= 0;
+  };
+  if (create()) return;
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (!create()) ThrowFileError("write", path_, error ? error.value() : errno);
+}
+
+FileReplacement::~FileReplacement() {
+  if (descriptor_ >= 0) close(descriptor_);
+  if (!temporary_.empty()) unlink(temporary_.c_str());
+}
+
+void FileReplacement::Append(BytesView bytes) {
+  while (!bytes.empty()) {
+    ssize_t count = write(descriptor_, bytes.data(), bytes.size());
+    if (count < 0 && errno != EINTR) ThrowFileError("write", path_, errno);
+    if (count > 0) bytes.remove_prefix(count);
+  }
+}
+
+void FileReplacement::Commit(Durability durability) {
+  bool durable = durability == Durability::Now;
+  if ((durable && fdatasync(descriptor_) != 0) || close(std::exchange(descriptor_, -1)) != 0 ||
+      rename(temporary_.c_str(), path_.c_str()) != 0) {
+    ThrowFileError("write", path_, errno);
+  }
+  temporary_.clear();
+  // Some file systems cannot flush a folder; the file is in place all the same.
+  if (durable) fsync(Descriptor(FolderOf(path_), O_RDONLY).number);
+}
+
+void ReplaceFile(const std::string& path, BytesView bytes, Durability durability) {
+  FileReplacement file(path);
+  file.Append(bytes);
+  file.Commit(durability);
+}
+
+void FlushFiles(const std::string& folder) {
+  Descriptor opened(folder, O_RDONLY);
+  if (opened.number < 0 || syncfs(opened.number) != 0) ThrowFileError("flush", folder, errno);
+}
+
+void RemoveAbandonedReplacements(const std::string& folder) {
+  std::string ours = fmt::format(".{}-", getpid());
+  std::error_code error;
+  for (fs::recursive_directory_iterator at(folder, error), end; !error && at != end;
+       at.increment(error)) {
+    std::string_view name = FileName(at->path().native());
+    if (name.ends_with(kTemporaryExtension) && !name.starts_with(ours)) unlink(at->path().c_str());
+  }
+}
+
+bool StaysInside(std::string_view name) {
+  std::string steps = "/" + ReplaceAll(name, "\\", "/") + "/";
+  bool has_drive = name.size() >= 2 && name[1] == ':';
+  return (name.empty() || steps[1] != '/') && !has_drive && !Contains(steps, "/../") &&
+         name.find('\0') == std::string_view::npos;
+}
+
+}  // namespace skiff
