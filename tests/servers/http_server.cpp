@@ -3,30 +3,15 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <optional>
+
 #include "engine/base/files.h"
 #include "engine/base/text.h"
+#include "serve/loopback_listener.h"
 #include "support/process.h"
 
 namespace skiff {
 namespace {
-
-// A kept-alive connection holds a thread.
-constexpr int kThreads = 32;
-constexpr int kLongestIdleSeconds = 300;
-
-int PortOf(int socket) {
-  sockaddr_in address{};
-  socklen_t size = sizeof address;
-  bool known = getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) == 0;
-  return known && address.sin_family == AF_INET ? ntohs(address.sin_port) : 0;
-}
-
-// The library has no way to end idle connections, and would wait for their clients.
-void HangUpConnections(int port) {
-  for (int descriptor = 0; descriptor < FD_SETSIZE; ++descriptor) {
-    if (PortOf(descriptor) == port) shutdown(descriptor, SHUT_RDWR);
-  }
-}
 
 ServedRequest Record(const httplib::Request& request) {
   ServedRequest served{.method = request.method,
@@ -85,8 +70,7 @@ struct HttpServer::State {
 
   std::unique_ptr<httplib::Server> server;
   std::string scheme = "http";
-  int port = 0;
-  std::thread thread;
+  std::optional<LoopbackListener> listener;
 
   std::mutex mutex;
   std::condition_variable stall_ended;
@@ -118,20 +102,7 @@ HttpServer::HttpServer(const Certificate* certificate) : state_(std::make_unique
     state->Send(state->Answer(Record(request)), response);
   };
   server.Get(".*", serve).Post(".*", serve);
-  server.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
-  server.set_tcp_nodelay(true);
-  server.set_keep_alive_max_count(SIZE_MAX).set_keep_alive_timeout(kLongestIdleSeconds);
-  server.set_read_timeout(kLongestIdleSeconds).set_write_timeout(kLongestIdleSeconds);
-
-  // The default options would let two servers share a port, and the default backlog is 5.
-  auto listener = std::make_shared<int>();
-  server.set_socket_options([listener](int socket) { *listener = socket; });
-  state_->port = server.bind_to_any_port("127.0.0.1");
-  if (state_->port < 0) throw std::runtime_error("No loopback port is free");
-  listen(*listener, SOMAXCONN);
-
-  state_->thread = std::thread([&server] { server.listen_after_bind(); });
-  while (!server.is_running()) std::this_thread::yield();
+  state_->listener.emplace(server, 0).Start();
 }
 
 HttpServer::~HttpServer() {
@@ -140,12 +111,10 @@ HttpServer::~HttpServer() {
     state_->closing = true;
   }
   state_->stall_ended.notify_all();
-  state_->server->stop();
-  HangUpConnections(state_->port);
-  state_->thread.join();
+  state_->listener.reset();
 }
 
-int HttpServer::port() const { return state_->port; }
+int HttpServer::port() const { return state_->listener->port(); }
 
 std::string HttpServer::authority() const { return fmt::format("127.0.0.1:{}", port()); }
 
@@ -206,7 +175,7 @@ RefusingPort::RefusingPort() : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXE
 
 RefusingPort::~RefusingPort() { close(socket_); }
 
-int RefusingPort::port() const { return PortOf(socket_); }
+int RefusingPort::port() const { return LocalPortOf(socket_); }
 
 std::string RefusingPort::Url(const std::string& path) const {
   return fmt::format("http://127.0.0.1:{}{}", port(), path);

@@ -1,0 +1,45 @@
+// skiff-serve: a game's back end on loopback, until it is interrupted.
+
+#include <signal.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "serve/content_server.h"
+
+int main(int argc, char** argv) {
+  skiff::ContentServer::Options options;
+  CLI::App command(
+      "Serves a CDN folder, the static configuration, the server list and the client log.",
+      "skiff-serve");
+  command.add_option("--cdn", options.cdn_folder, "The CDN folder")
+      ->required()
+      ->check(CLI::ExistingDirectory);
+  command.add_option("--port", options.port, "The loopback port; 0 picks a free one")
+      ->check(CLI::Range(0, 65535))
+      ->capture_default_str();
+  CLI11_PARSE(command, argc, argv);
+  options.on_client_log = [](const std::string& record) {
+    std::printf("client log: %s\n", record.c_str());
+  };
+
+  // Whoever started us reads the address from a pipe or a file.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  // Blocked before any thread starts, so that only the wait below gets them.
+  sigset_t interruptions;
+  sigemptyset(&interruptions);
+  sigaddset(&interruptions, SIGINT);
+  sigaddset(&interruptions, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &interruptions, nullptr);
+
+  try {
+    skiff::ContentServer server(options);
+    std::printf("listening on %s\n", server.url().c_str());
+    int received = 0;
+    sigwait(&interruptions, &received);
+    return 0;
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "skiff-serve: %s\n", failure.what());
+    return 1;
+  }
+}
