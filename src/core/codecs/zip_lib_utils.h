@@ -19,7 +19,8 @@ Bytes Uncompress(BytesView input, size_t limit = kMaxInflatedSize);
 bool CompressFile(const std::string& source, const std::string& desc);
 bool UnCompressFile(const std::string& source, const std::string& desc);
 
-// The rest throw on failure.
+// The rest throw on failure. An entry is named after its file, without folders. `ZipFile` takes its
+// error text from the built-in texts, and so is for the main thread only.
 void ZipFile(const std::string& fileToZip, const std::string& zipedFile, int compressionLevel = 5);
 // Takes the files directly in the folder.
 void ZipFileDirectory(const std::string& strDirectory, const std::string& zipedFile);

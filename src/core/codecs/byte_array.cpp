@@ -1,0 +1,38 @@
+#include "core/codecs/byte_array.h"
+
+#include "core/codecs/base64.h"
+#include "core/codecs/zip_lib_utils.h"
+#include "engine/base/text.h"
+
+namespace skiff {
+
+std::shared_ptr<ByteArray> ByteArray::Of(Bytes bytes) {
+  return std::make_shared<ByteArray>(std::move(bytes));
+}
+
+std::shared_ptr<ByteArray> ByteArray::CreateFromBase64(std::string_view text) {
+  return Of(DecodeBase64(text));
+}
+
+void ByteArray::UnCompress() {
+  if (inflated_) return;
+  bytes_ = ZipLibUtils::Uncompress(bytes_);
+  inflated_ = true;
+}
+
+void ByteArray::Compress() {
+  bytes_ = ZipLibUtils::Compress(bytes_);
+  inflated_ = false;
+}
+
+std::string ByteArray::ToBase64String() const { return EncodeBase64(bytes_); }
+
+std::string ByteArray::ToUTF8String() const { return ValidUtf8(bytes_); }
+
+BytesArgument Converter<BytesArgument>::From(const Value& value) {
+  if (value.is(Value::Kind::Text)) return {value.text()};
+  if (auto* array = dynamic_cast<ByteArray*>(value.instance())) return {array->bytes()};
+  ThrowTypeError("string or ByteArray", value);
+}
+
+}  // namespace skiff
