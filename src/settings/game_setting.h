@@ -97,6 +97,8 @@ PlatformType OriginPlatform();
 std::string OriginPlatformTypeName();
 inline bool IsOriginWinPlatform() { return OriginPlatform() == PlatformType::Win; }
 
+// The folder of this platform below an HTTP root.
+std::string PlatformRootUnder(const std::string& http_root);
 // The content folder on each CDN root.
 std::vector<std::string> PlatformResPathList();
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/text/string_helper.h"
+#include "engine/base/log_filter.h"
 #include "engine/host/host.h"
 
 namespace skiff {
@@ -19,7 +20,7 @@ void detail::PrintMarkedLine(bool wanted, std::string_view text, std::string_vie
 
 void CSGameDebuger::HookOrrinLog(bool hook) {
   if (Host::Current().platform != RuntimePlatform::Windows) return;
-  skiff::Log::SetFilter(hook ? LogType::Warning : LogType::Info);
+  LogFilter::Current().mildest = hook ? LogType::Warning : LogType::Info;
 }
 
 }  // namespace skiff
