@@ -7,7 +7,9 @@
 namespace skiff {
 namespace {
 
-bool OnDefaultChannel() { return GameSetting::Current().Channel == GameSettingConst::DefaultChanel; }
+bool OnDefaultChannel() {
+  return GameSetting::Current().Channel == GameSettingConst::DefaultChanel;
+}
 
 }  // namespace
 

@@ -60,7 +60,8 @@ std::string ChangeServerUrl(const std::string& srcServer) {
   const auto& mapping = Current().serverConfigMapping;
   if (!mapping) return srcServer;
   for (const auto& [from, to] : mapping->domains) {
-    if (srcServer.starts_with(from)) return to.empty() ? srcServer : ReplaceAll(srcServer, from, to);
+    if (srcServer.starts_with(from))
+      return to.empty() ? srcServer : ReplaceAll(srcServer, from, to);
   }
   return srcServer;
 }

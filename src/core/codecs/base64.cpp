@@ -13,8 +13,8 @@ std::string Convert(int (*convert)(unsigned char*, const unsigned char*, int),
   if (input.size() > INT_MAX / 2) throw std::length_error("too much data for Base64");
   std::string output(output_size, '\0');
   if (convert(reinterpret_cast<unsigned char*>(output.data()),
-              reinterpret_cast<const unsigned char*>(input.data()), int(input.size())) !=
-      int(output_size)) {
+              reinterpret_cast<const unsigned char*>(input.data()),
+              int(input.size())) != int(output_size)) {
     throw FormatError("not Base64");
   }
   return output;

@@ -13,15 +13,24 @@ namespace skiff::FileHelper {
 
 namespace fs = std::filesystem;
 
-bool IsExist(const std::string& path) {
+namespace {
+
+fs::file_type TypeOf(const std::string& path) {
+  // The system would cut a path at its first zero byte and so reach another file.
+  if (path.find('\0') != std::string::npos) return fs::file_type::not_found;
   std::error_code ignored;
-  return fs::is_regular_file(path, ignored);
+  return fs::status(path, ignored).type();
 }
+
+}  // namespace
+
+bool IsExist(const std::string& path) { return TypeOf(path) == fs::file_type::regular; }
+bool IsFolder(const std::string& path) { return TypeOf(path) == fs::file_type::directory; }
 
 void CreateDirectory(const std::string& path) { fs::create_directories(path); }
 
 void DeleteDirectory(const std::string& dir, bool recursive) {
-  if (!fs::is_directory(dir)) return;
+  if (!IsFolder(dir)) return;
   if (recursive) {
     fs::remove_all(dir);
   } else {

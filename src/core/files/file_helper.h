@@ -19,6 +19,7 @@ namespace FileHelper {
 
 // True for a file, not for a folder.
 bool IsExist(const std::string& path);
+bool IsFolder(const std::string& path);
 void CreateDirectory(const std::string& path);
 // These pass over what is not there.
 void DeleteDirectory(const std::string& dir, bool recursive);

@@ -14,6 +14,7 @@ namespace skiff::IOHelper {
 namespace {
 
 namespace fs = std::filesystem;
+using FileHelper::IsFolder;
 
 void Attempt(const std::string& complaint, const std::function<void()>& operation) {
   try {
@@ -22,11 +23,6 @@ void Attempt(const std::string& complaint, const std::function<void()>& operatio
     if (!complaint.empty()) Log::Error(complaint);
     Log::Error(failure.what());
   }
-}
-
-bool IsFolder(const std::string& path) {
-  std::error_code ignored;
-  return fs::is_directory(path, ignored);
 }
 
 std::string WithSlashes(const std::string& path) { return ReplaceAll(path, "\\", "/"); }
@@ -117,7 +113,8 @@ void ClearDirectory(const std::string& path) {
 
 std::optional<std::vector<std::string>> GetFiles(const std::string& path) {
   std::optional<std::vector<std::string>> files;
-  if (!path.empty()) Attempt("", [&] { files = FilesOf(fs::directory_iterator(WithSlashes(path))); });
+  if (!path.empty())
+    Attempt("", [&] { files = FilesOf(fs::directory_iterator(WithSlashes(path))); });
   return files;
 }
 

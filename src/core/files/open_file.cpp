@@ -18,9 +18,9 @@ int OpenFlags(OpenFile::Mode mode) {
 
 }  // namespace
 
-OpenFile::OpenFile(std::string path, Mode mode)
-    : path_(std::move(path)),
-      descriptor_(open(path_.c_str(), OpenFlags(mode) | O_CLOEXEC | O_NONBLOCK, 0666)) {
+OpenFile::OpenFile(std::string path, Mode mode) : path_(std::move(path)) {
+  if (path_.find('\0') != std::string::npos) Fail(EINVAL);
+  descriptor_ = open(path_.c_str(), OpenFlags(mode) | O_CLOEXEC | O_NONBLOCK, 0666);
   if (descriptor_ < 0) Fail(errno);
   struct stat status {};
   if (fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) {

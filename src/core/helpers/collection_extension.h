@@ -13,7 +13,8 @@ namespace skiff {
 
 template <class T>
 bool IsNone(const T& value) {
-  if constexpr (std::is_constructible_v<bool, T> && !std::is_arithmetic_v<T> && !std::is_enum_v<T>) {
+  if constexpr (std::is_constructible_v<bool, T> && !std::is_arithmetic_v<T> &&
+                !std::is_enum_v<T>) {
     return !value;
   } else {
     return false;

@@ -25,7 +25,8 @@ void ErrorFile::Write(std::string_view message, std::string_view stack_trace) {
   if (!stream_) stream_.reset(std::fopen((PathNamedAfterNow("%Y%m%d_%H") + ".err").c_str(), "ae"));
   if (!stream_) return;
 
-  std::string entry = fmt::format("{}\n{}{}", message, stack_trace, stack_trace.empty() ? "" : "\n");
+  std::string entry =
+      fmt::format("{}\n{}{}", message, stack_trace, stack_trace.empty() ? "" : "\n");
   failed_ = !WriteLine(*stream_, entry);
   if (failed_) stream_.reset();
 }

@@ -37,14 +37,13 @@ const auto kEncoding = DescribeEnum<TextEncoding>("Encoding", "The bytes that a 
                                                    {"UTF16LE", TextEncoding::UTF16LE},
                                                    {"UTF16BE", TextEncoding::UTF16BE}});
 
-const auto kMD5Hashing =
-    DescribeStatics("MD5Hashing", "MD5 digests as 32 hexadecimal digits.")
-        .Static("HashString(...)", &HashString)
-        .Doc("Of a text, or of an `Encoding` and a text; in lower case.")
-        .Static("HashBytes(...)", &HashBytes)
-        .Doc("Of a string's or a `ByteArray`'s bytes; in upper case.")
-        .Static("HashFile(path)", &MD5Hashing::HashFile)
-        .Doc("In upper case. A failure is logged and gives \"\".");
+const auto kMD5Hashing = DescribeStatics("MD5Hashing", "MD5 digests as 32 hexadecimal digits.")
+                             .Static("HashString(...)", &HashString)
+                             .Doc("Of a text, or of an `Encoding` and a text; in lower case.")
+                             .Static("HashBytes(...)", &HashBytes)
+                             .Doc("Of a string's or a `ByteArray`'s bytes; in upper case.")
+                             .Static("HashFile(path)", &MD5Hashing::HashFile)
+                             .Doc("In upper case. A failure is logged and gives \"\".");
 
 }  // namespace
 }  // namespace skiff

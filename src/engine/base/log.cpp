@@ -1,10 +1,9 @@
 #include "engine/base/log.h"
 
-#include <cxxabi.h>
-
 #include <cstdio>
-#include <cstdlib>
 
+#include "engine/base/log_filter.h"
+#include "engine/base/type_name.h"
 #include "engine/engine.h"
 
 namespace skiff {
@@ -26,6 +25,7 @@ void WriteToConsole(LogType type, std::string_view message, std::string_view sta
 
 void Log::Print(LogType type, std::string_view message, std::string_view stack_trace) {
   Engine* engine = Engine::Current();
+  if (engine && type < LogFilter::Current().mildest) return;
   if (engine && engine->options().log_output) {
     engine->options().log_output(type, message, stack_trace);
   } else {
@@ -42,10 +42,7 @@ void Log::Print(LogType type, std::string_view message, std::string_view stack_t
 void Log::Exception(const std::exception& failure) { Print(LogType::Exception, FullText(failure)); }
 
 std::string FullText(const std::exception& failure) {
-  const char* mangled = typeid(failure).name();
-  std::unique_ptr<char, void (*)(void*)> type(
-      abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr), std::free);
-  return std::string(type ? type.get() : mangled) + ": " + failure.what();
+  return TypeName(typeid(failure)) + ": " + failure.what();
 }
 
 }  // namespace skiff

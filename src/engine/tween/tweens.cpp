@@ -48,7 +48,8 @@ class TweenList {
   Tween* FindRunning(uint64_t number) {
     auto found = std::partition_point(tweens_.begin(), tweens_.end(),
                                       [&](const Tween& tween) { return tween.number < number; });
-    return found != tweens_.end() && found->number == number && found->running() ? &*found : nullptr;
+    return found != tweens_.end() && found->number == number && found->running() ? &*found
+                                                                                 : nullptr;
   }
 
   template <class Visit>

@@ -42,7 +42,8 @@ namespace Tweens {
 TweenId Start(Object& target, float seconds, std::function<void(float)> apply,
               TweenOptions options = {});
 
-// Hands `set` a number or a vector on its way to `to`, from what `get` gives when the delay is over.
+// Hands `set` a number or a vector on its way to `to`, from what `get` gives when the delay is
+// over.
 template <class T, class Get, class Set>
 TweenId To(Object& target, Get get, T to, float seconds, Set set, TweenOptions options = {}) {
   auto apply = [=, from = std::optional<T>()](float fraction) mutable {
