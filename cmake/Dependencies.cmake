@@ -25,3 +25,7 @@ pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 
 find_library(CJSON_LIBRARY lua5.1-cjson REQUIRED)
+
+# A package holds a copy of it as "resources/Fonts/Default.ttc".
+find_file(SKIFF_DEFAULT_FONT wqy-microhei.ttc REQUIRED PATHS /usr/share/fonts
+          PATH_SUFFIXES truetype/wqy DOC "The font of labels that have none of their own")
