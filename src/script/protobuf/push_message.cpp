@@ -14,7 +14,8 @@ void PushText(lua_State* lua, const std::string& text) {
 
 template <class T>
 void PushWideInteger(lua_State* lua, T value) {
-  if (std::cmp_less(value, -kLargestExactInteger) || std::cmp_greater(value, kLargestExactInteger)) {
+  if (std::cmp_less(value, -kLargestExactInteger) ||
+      std::cmp_greater(value, kLargestExactInteger)) {
     PushText(lua, std::to_string(value));
   } else {
     lua_pushnumber(lua, double(value));
@@ -54,7 +55,8 @@ void PushValue(lua_State* lua, const pb::Message& message, const Field* field, i
     case Field::CPPTYPE_BOOL:
       return lua_pushboolean(lua, fetch(&R::GetBool, &R::GetRepeatedBool));
     case Field::CPPTYPE_ENUM:
-      return PushMember(lua, *field->enum_type(), fetch(&R::GetEnumValue, &R::GetRepeatedEnumValue));
+      return PushMember(lua, *field->enum_type(),
+                        fetch(&R::GetEnumValue, &R::GetRepeatedEnumValue));
     case Field::CPPTYPE_STRING:
       return PushText(lua, fetch(&R::GetString, &R::GetRepeatedString));
     case Field::CPPTYPE_MESSAGE:
