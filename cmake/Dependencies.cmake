@@ -21,6 +21,7 @@ pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(LuaJit REQUIRED IMPORTED_TARGET luajit)
 pkg_check_modules(Lz4 REQUIRED IMPORTED_TARGET liblz4)
 pkg_check_modules(Pcre2 REQUIRED IMPORTED_TARGET libpcre2-8)
+pkg_check_modules(SndFile REQUIRED IMPORTED_TARGET sndfile)
 pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 
@@ -29,3 +30,9 @@ find_library(CJSON_LIBRARY lua5.1-cjson REQUIRED)
 # A package holds a copy of it as "resources/Fonts/Default.ttc".
 find_file(SKIFF_DEFAULT_FONT wqy-microhei.ttc REQUIRED PATHS /usr/share/fonts
           PATH_SUFFIXES truetype/wqy DOC "The font of labels that have none of their own")
+
+# JNI's headers and the virtual machine come from the JDK that the Java compiler belongs to.
+find_package(Java REQUIRED COMPONENTS Development)
+file(REAL_PATH ${Java_JAVAC_EXECUTABLE} javac)
+cmake_path(SET JAVA_HOME NORMALIZE ${javac}/../..)
+find_package(JNI REQUIRED COMPONENTS JVM)

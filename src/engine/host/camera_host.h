@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/bytes.h"
 #include "engine/reflect/reflected.h"
+#include "engine/render/image.h"
 
 namespace skiff {
 
@@ -24,19 +24,13 @@ struct CameraRequest {
   int fps = 0;
 };
 
-struct CameraPicture {
-  int width = 0;
-  int height = 0;
-  Bytes rgba;  // rows from the top
-};
-
 // A running camera. It stops when this is dropped.
 class CameraFeed {
  public:
   virtual ~CameraFeed() = default;
 
   // The latest picture, when there has been one since the last call.
-  virtual std::optional<CameraPicture> TakePicture() = 0;
+  virtual std::optional<Image> TakePicture() = 0;
 };
 
 class CameraHost {

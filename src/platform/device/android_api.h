@@ -12,7 +12,7 @@ using Text = std::optional<std::string>;
 inline constexpr char SDK_JAVA_DeviceUtils[] = "com.tarnvale.android.commons.DeviceUtils";
 inline constexpr char SDK_JAVA_AssetsUtils[] = "com.tarnvale.android.commons.AssetsUtils";
 
-// Binds the two classes above.
+// Binds the two classes above, and has `Host::internal_folder` ask them.
 void Setup();
 std::shared_ptr<JavaClass> GetAndroidJavaClass(const std::string& path);
 

@@ -9,7 +9,8 @@ class UIWidget;
 
 namespace WebViewFrameHelper {
 
-// Over the widget's screen rectangle. Null for a widget that is missing or not active.
+// Over the widget's screen rectangle. Null for a widget that is missing, not active or seen by no
+// camera.
 WebView* CreateWebView(UIWidget* widget);
 // In pixels from the top-left corner of the screen. Null for an object that is missing or inactive.
 WebView* CreateWebView(SceneObject* object, float x, float y, float width, float height);

@@ -25,7 +25,6 @@ struct PurchaseSettings {
 class AppStoreInAppManager : public Shared {
  public:
   using Text = std::optional<std::string>;
-  using Transaction = std::shared_ptr<StoreTransaction>;
 
   // `settings` is asked anew for each receipt. Once there is an instance this does nothing.
   static void CreateInstance(std::function<PurchaseSettings()> settings);
@@ -49,9 +48,9 @@ class AppStoreInAppManager : public Shared {
   // `on_recovered` gets (transaction, product id) for each purchase without a pending order.
   void RestoreCompletedTransactions(Callback on_recovered);
 
-  void StartCoroutineSendReceiptToServer(StoreTransaction& result, const std::string& order_id,
-                                         bool delay);
-  void StartCoroutineSendReceiptToServerWithCallback(StoreTransaction& result,
+  void StartCoroutineSendReceiptToServer(const StoreTransaction& result,
+                                         const std::string& order_id, bool delay);
+  void StartCoroutineSendReceiptToServerWithCallback(const StoreTransaction& result,
                                                      const std::string& order_id, bool delay,
                                                      Callback on_result);
   void ResetCallbackURL(std::string url) { payUrl = std::move(url); }
@@ -74,9 +73,13 @@ class AppStoreInAppManager : public Shared {
   Callback onProductListRequestFailed;
 
  private:
+  using Transaction = std::shared_ptr<StoreTransaction>;
+
   void OnStoreKitInitComplete(const std::optional<StoreError>& error);
   void OnTransactionComplete(const Transaction& result);
-  Routine SendReceiptToServer(Transaction result, std::string order_id, bool delay);
+  Routine SendReceiptToServer(StoreTransaction result, std::string order_id, bool delay);
+  void OnVerificationReply(const std::string& json, const StoreTransaction& result,
+                           const std::string& order_id);
   void ReportFailure(const Callback& listener, const Text& error);
 
   std::function<PurchaseSettings()> settings_;

@@ -7,12 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/base/bytes.h"
-#include "engine/scene/object.h"
 
 namespace skiff {
-
-class AudioClip;
 
 enum class AudioRecordError {
   None,
@@ -37,9 +35,13 @@ class AudioRecord : public Shared {
   // Ends a recording in progress.
   static void Release();
 
+  // Throws unless `max_seconds` is from a second to an hour.
   AudioRecordError StartRecord(int min_seconds, int max_seconds);
-  // The samples can be saved even when they are too short or silent.
+  // Also takes a recording that has run out. The samples can be saved even when they are too short
+  // or silent.
   AudioRecordError EndRecord();
+  // Started, and neither ended nor run out.
+  bool recording() const;
   // The greatest of the last `size` samples recorded, and at least 0.
   float GetRecordVolume(int size) const;
 
@@ -56,10 +58,11 @@ class AudioRecord : public Shared {
   static Bytes SampleToWav(std::span<const float> samples, int rate, int channels);
 
  private:
-  Ref<AudioClip> clip_;  // from `StartRecord` to `EndRecord`
-  std::vector<float> samples_;
+  std::unique_ptr<Microphone> microphone_;  // from `StartRecord` to `EndRecord`
   double start_time_ = 0;
   int min_seconds_ = 0;
+  size_t most_samples_ = 0;
+  std::vector<float> samples_;  // of the last recording that was ended
 };
 
 }  // namespace skiff

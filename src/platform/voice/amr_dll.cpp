@@ -1,0 +1,71 @@
+#include "platform/voice/amr_dll.h"
+
+#include <opencore-amrnb/interf_dec.h>
+#include <opencore-amrnb/interf_enc.h>
+
+#include <array>
+#include <memory>
+
+#include "platform/voice/pcm.h"
+
+namespace skiff::AmrDLL {
+namespace {
+
+constexpr size_t kFrameSamples = 160;
+// The bytes that follow a frame's header, by frame type (RFC 4867, section 5.3).
+constexpr std::array<uint8_t, 16> kPayloadSizes = {12, 13, 15, 17, 19, 20, 26, 31, 5};
+
+using Codec = std::unique_ptr<void, void (*)(void*)>;
+using Block = std::array<int16_t, kFrameSamples>;
+// Roomy, because the decoder reads a payload even for some frame types that have none.
+using Frame = std::array<unsigned char, 64>;
+
+std::vector<BytesView> SplitFrames(BytesView bytes) {
+  std::vector<BytesView> frames;
+  while (!bytes.empty()) {
+    const size_t size = 1 + kPayloadSizes[bytes.front() >> 3 & 0x0F];
+    if (size > bytes.size()) break;
+    if (frames.size() * kFrameSamples >= kMostSamples) {
+      throw FormatError("the AMR data lasts more than an hour");
+    }
+    frames.push_back(bytes.substr(0, size));
+    bytes.remove_prefix(size);
+  }
+  return frames;
+}
+
+}  // namespace
+
+std::optional<Bytes> Encode(std::span<const float> samples) {
+  if (samples.empty()) return std::nullopt;
+  const Codec encoder(Encoder_Interface_init(/*dtx=*/0), &Encoder_Interface_exit);
+  Bytes encoded;
+  for (; samples.size() >= kFrameSamples; samples = samples.subspan(kFrameSamples)) {
+    Block block;
+    std::ranges::transform(samples.first(kFrameSamples), block.begin(), &ToPcm16);
+    Frame frame;
+    int size = Encoder_Interface_Encode(encoder.get(), ::Mode(Mode::MR122), block.data(),
+                                        frame.data(), /*forceSpeech=*/0);
+    encoded.append(frame.begin(), frame.begin() + size);
+  }
+  return encoded;
+}
+
+std::optional<std::vector<float>> Decode(BytesView bytes, size_t offset) {
+  if (bytes.empty()) return std::nullopt;
+  const std::vector<BytesView> frames = SplitFrames(bytes.substr(std::min(offset, bytes.size())));
+
+  const Codec decoder(Decoder_Interface_init(), &Decoder_Interface_exit);
+  std::vector<float> samples;
+  samples.reserve(frames.size() * kFrameSamples);
+  for (BytesView stored : frames) {
+    Frame frame{};
+    std::ranges::copy(stored, frame.begin());
+    Block block{};
+    Decoder_Interface_Decode(decoder.get(), frame.data(), block.data(), /*bfi=*/0);
+    std::ranges::transform(block, std::back_inserter(samples), &FromPcm16);
+  }
+  return samples;
+}
+
+}  // namespace skiff::AmrDLL
