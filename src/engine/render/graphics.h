@@ -9,6 +9,7 @@
 namespace skiff {
 
 class RenderDevice;
+struct RenderPass;
 
 namespace Graphics {
 
@@ -19,6 +20,8 @@ void SetDevice(std::unique_ptr<RenderDevice> device);
 
 // What the cameras draw into, at the size of the host's screen. It holds the last frame.
 RenderTexture& ScreenTexture();
+// The host's, held to what a texture can be.
+glm::ivec2 ScreenSize();
 
 // Draws every active camera and presents the screen, as each frame does in `Events().draw`.
 void DrawFrame();
@@ -26,6 +29,13 @@ void DrawFrame();
 // Stretches `source` over the whole of `destination`: unchanged, or through a material, whose
 // shader gets it as "_MainTex".
 void Blit(Texture& source, RenderTexture& destination, Material* material = nullptr);
+// Stretches a rectangle of pixels over one of another texture.
+void Copy(Texture& source, Rect from, RenderTexture& destination, Rect to);
+// Its depths too.
+void Clear(RenderTexture& texture, Color color);
+
+// Begins a pass on the device, and gives that.
+RenderDevice& Begin(const RenderPass& pass);
 
 }  // namespace Graphics
 

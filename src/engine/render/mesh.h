@@ -1,4 +1,13 @@
-// Triangles to draw. mesh_format.cpp describes the ".mesh" files that become one.
+// Triangles to draw: what a ".mesh" file becomes. That is JSON, and either names a primitive or
+// lists the numbers of each vertex in a row. Without normals, they are worked out.
+//
+//   {"primitive": "Box", "size": [2, 1, 2], "center": [0, 0.5, 0]}
+//
+//   {"positions": [0, 0, 0,  0, 1, 0,  1, 0, 0], "uvs": [0, 0,  0, 1,  1, 0],
+//    "subMeshes": [[0, 1, 2]]}
+//
+// Further lists are "normals", "colors" (4 numbers a vertex) and "lightmapUvs", and for skinning
+// "boneIndices" and "boneWeights" (4 each) and "bindPoses" (16 a bone, column by column).
 #pragma once
 
 #include <array>

@@ -44,8 +44,6 @@ class RenderDevice {
   virtual void BeginPass(const RenderPass& pass) = 0;
   virtual void Draw(const DrawCall& call) = 0;
 
-  // Stretches one rectangle of pixels over another, of another texture.
-  virtual void Copy(Texture& source, Rect from, RenderTexture& destination, Rect to) = 0;
   virtual Image Read(RenderTexture& texture) = 0;
 
   // Ends the frame, and shows it if there is a window.

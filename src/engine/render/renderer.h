@@ -70,6 +70,7 @@ class Renderer : public Component {
   friend class RenderLoop;
 
   Material* MakeOwn(Ref<Material>& material);
+  void NoteBorrowed(Material* material);
   void SetVisible(bool visible);
 
   Materials materials_;

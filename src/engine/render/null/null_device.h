@@ -22,7 +22,6 @@ class NullDevice final : public RenderDevice {
   bool Supports(Shader&) override { return true; }
   void BeginPass(const RenderPass& pass) override { target_ = &pass.target; }
   void Draw(const DrawCall& call) override;
-  void Copy(Texture&, Rect, RenderTexture&, Rect) override {}
   Image Read(RenderTexture& texture) override { return Image(texture.width(), texture.height()); }
   void Present(RenderTexture& screen) override;
 
