@@ -1,0 +1,19 @@
+// Keeps the graphics drivers' own leftovers out of LeakSanitizer's reports, in every program of a
+// sanitizer build.
+
+#ifdef __has_feature
+#if __has_feature(address_sanitizer)
+#define SKIFF_CHECKS_LEAKS
+#endif
+#endif
+
+#if defined(__SANITIZE_ADDRESS__) || defined(SKIFF_CHECKS_LEAKS)
+
+// Mesa holds a few kilobytes in its globals, which look lost once the driver has been unloaded.
+extern "C" int dlclose(void*) { return 0; }
+
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1\n"; }
+
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
+#endif
