@@ -39,7 +39,7 @@ std::vector<T> ReadList(const Json& object, const char* key) {
   for (auto number = numbers.begin(); number != numbers.end();) {
     Parts parts;
     for (float& part : parts) part = FromValue<float>(ToValue(number++->get<double>()));
-    list.push_back(std::bit_cast<T>(parts));
+    std::memcpy(static_cast<void*>(&list.emplace_back()), parts.data(), sizeof parts);
   }
   return list;
 }
