@@ -1,4 +1,4 @@
-// Decodes ".mat" and ".mesh" files. material.h and mesh.h show their forms.
+// Decodes ".mat", ".mesh" and ".rendertexture" files. Each class's header shows the form.
 #include <fmt/core.h>
 
 #include <cmath>
@@ -9,6 +9,7 @@
 #include "engine/reflect/convert.h"
 #include "engine/render/material.h"
 #include "engine/render/primitives.h"
+#include "engine/render/render_texture.h"
 
 namespace skiff {
 namespace {
@@ -159,6 +160,12 @@ Object& DecodeMaterial(const AssetFile& file) {
   return read.Clone();
 }
 
+Object& DecodeRenderTexture(const AssetFile& file) {
+  Json json = ParseObject(file.bytes, {"width", "height"});
+  return Create<RenderTexture>(ToInt(json.at("width")), ToInt(json.at("height")));
+}
+
+const AssetFormat kRenderTextureFormat({".rendertexture"}, DecodeRenderTexture);
 const AssetFormat kMeshFormat({".mesh"}, DecodeMesh);
 const AssetFormat kMaterialFormat({".mat"}, DecodeMaterial);
 

@@ -1,5 +1,5 @@
 // A texture that cameras and blits draw into. Its pixels live on the graphics device only, so
-// `image()` is empty.
+// `image()` is empty. A ".rendertexture" file becomes one: {"width": 320, "height": 180}.
 #pragma once
 
 #include "engine/render/texture.h"
