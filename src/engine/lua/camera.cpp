@@ -16,7 +16,8 @@ const auto kCamera =
     Describe<Camera, Component>(
         "Camera",
         "Draws the renderers of some layers. Screen points are pixels from the bottom left, "
-        "viewport points run from 0 to 1, and the z of both is the distance in front of the camera.")
+        "viewport points run from 0 to 1, and the z of both is the distance in front of the "
+        "camera.")
         .StaticProperty("main", &Camera::Main)
         .Doc("The first active camera with `isMain` set.")
         .StaticProperty("allCameras", &Camera::All)

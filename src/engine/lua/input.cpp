@@ -45,8 +45,8 @@ const auto kInput =
         .StaticProperty("mousePosition", &Input::MousePosition)
         .StaticProperty("mouseScrollDelta", &Input::ScrollDelta)
         .StaticProperty("touchCount", [] { return Input::Touches().size(); })
-        .StaticProperty("touches",
-                        [] { return std::vector(Input::Touches().begin(), Input::Touches().end()); })
+        .StaticProperty(
+            "touches", [] { return std::vector(Input::Touches().begin(), Input::Touches().end()); })
         .StaticProperty("inputString", &Input::TypedText)
         .Doc("The text typed in this frame.")
         .StaticProperty("clipboard", &Input::Clipboard, &Input::SetClipboard);

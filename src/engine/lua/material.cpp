@@ -5,15 +5,15 @@
 namespace skiff {
 namespace {
 
-const auto kShader =
-    Describe<Shader, Object>("Shader", "A GLSL program with its drawing state.")
-        .Static("Find(name)", &Shader::Find)
-        .Doc("Among the loaded shaders, else among the package's built-in ones.")
-        .Property("isSupported", &Shader::IsSupported);
+const auto kShader = Describe<Shader, Object>("Shader", "A GLSL program with its drawing state.")
+                         .Static("Find(name)", &Shader::Find)
+                         .Doc("Among the loaded shaders, else among the package's built-in ones.")
+                         .Property("isSupported", &Shader::IsSupported);
 
 const auto kMaterial =
     Describe<Material, Object>("Material", "A shader with values for its properties.")
-        .Static("New(shader)", [](Shader& shader) -> Material& { return Create<Material>(&shader); })
+        .Static("New(shader)",
+                [](Shader& shader) -> Material& { return Create<Material>(&shader); })
         .Doc("It lives until it is destroyed.")
         .Static("New(original)", [](Material& original) -> Material& { return original.Clone(); })
         .Property("shader", &Material::shader, &Material::SetShader)

@@ -13,7 +13,8 @@ const auto kWrapMode = DescribeEnum<TextureWrapMode>(
     {{"Repeat", TextureWrapMode::Repeat}, {"Clamp", TextureWrapMode::Clamp}});
 
 const auto kTexture =
-    Describe<Texture, Object>("Texture", "An image to draw with. Pixel (0, 0) is at the bottom left.")
+    Describe<Texture, Object>("Texture",
+                              "An image to draw with. Pixel (0, 0) is at the bottom left.")
         .Static("New(width, height)",
                 [](int width, int height) -> Texture& { return Create<Texture>(width, height); })
         .Doc("A transparent one, of at most 8192 a side. It lives until it is destroyed.")
@@ -27,7 +28,8 @@ const auto kTexture =
         .Method("SetPixel(x, y, color)", &Texture::SetPixel)
         .Method("GetPixelBilinear(u, v)", &Texture::GetPixelBilinear)
         .Method("LoadImage(bytes)", &Texture::LoadImage)
-        .Doc("From PNG, JPEG or TGA; false, with nothing changed, when the bytes are none of these.")
+        .Doc(
+            "From PNG, JPEG or TGA; false, with nothing changed, when the bytes are none of these.")
         .Method("EncodeToPNG()", [](Texture& texture) { return texture.image().EncodePng(); })
         .Method("EncodeToJPG(quality)",
                 [](Texture& texture, std::optional<int> quality) {
@@ -43,8 +45,9 @@ const auto kRenderTexture =
                   return Create<RenderTexture>(width, height);
                 })
         .Doc("It lives until it is destroyed.")
-        .Method("ReadPixels()",
-                [](RenderTexture& drawn) -> Texture& { return Create<Texture>(drawn.ReadPixels()); })
+        .Method(
+            "ReadPixels()",
+            [](RenderTexture& drawn) -> Texture& { return Create<Texture>(drawn.ReadPixels()); })
         .Doc("A new texture with what has been drawn, whose pixels can be read and encoded.");
 
 const auto kGraphics =

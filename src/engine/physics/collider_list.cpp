@@ -20,7 +20,9 @@ struct Lists {
 
 }  // namespace
 
-ColliderList& ColliderList::Of(bool flat) { return flat ? Slot<Lists>().flat : Slot<Lists>().solid; }
+ColliderList& ColliderList::Of(bool flat) {
+  return flat ? Slot<Lists>().flat : Slot<Lists>().solid;
+}
 
 void ColliderList::Add(Collider& collider) {
   collider.place_ = int(entries_.size());

@@ -157,7 +157,10 @@ Object& DecodeMaterial(const AssetFile& file) {
   for (const auto& property : json["properties"].items()) {
     ReadProperty(file, property.key(), property.value(), read);
   }
-  return read.Clone();
+  // Made last, so that a damaged file leaves nothing behind.
+  Material& material = Create<Material>();
+  material.CopyFrom(read);
+  return material;
 }
 
 Object& DecodeRenderTexture(const AssetFile& file) {

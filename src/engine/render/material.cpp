@@ -9,7 +9,8 @@ constexpr std::string_view kTilingSuffix = "_ST";
 
 template <class List>
 auto* Find(List& list, std::string_view name) {
-  auto found = std::find_if(list.begin(), list.end(), [&](auto& item) { return item.name == name; });
+  auto found =
+      std::find_if(list.begin(), list.end(), [&](auto& item) { return item.name == name; });
   return found == list.end() ? nullptr : &*found;
 }
 

@@ -6,11 +6,11 @@
 namespace skiff {
 
 enum class PrimitiveType {
-  Quad,      // 1 by 1, facing -z
-  Plane,     // 1 by 1, facing up
-  Box,       // 1 a side
-  Sphere,    // 1 across
-  Capsule,   // 1 across and 2 high
+  Quad,     // 1 by 1, facing -z
+  Plane,    // 1 by 1, facing up
+  Box,      // 1 a side
+  Sphere,   // 1 across
+  Capsule,  // 1 across and 2 high
 };
 
 MeshData MakePrimitive(PrimitiveType type);

@@ -77,7 +77,8 @@ void RenderLoop::DrawThroughEffects(Camera& camera, RenderTexture& target, Rect 
 void RenderLoop::DrawScene(const Camera& camera, RenderTexture& target, Rect viewport,
                            bool fresh_depth) {
   RenderPass pass{target, viewport};
-  if (camera.clear_flags == CameraClearFlags::SolidColor) pass.clear_color = camera.background_color;
+  if (camera.clear_flags == CameraClearFlags::SolidColor)
+    pass.clear_color = camera.background_color;
   pass.clear_depth = fresh_depth || camera.clear_flags != CameraClearFlags::Nothing;
   pass.view_projection = camera.Projection() * camera.WorldToView();
   pass.camera_position = camera.transform().position();

@@ -33,7 +33,8 @@ struct Between {
   Between(float coordinate, int size, TextureWrapMode mode) {
     if (!std::isfinite(coordinate)) coordinate = 0;
     bool repeat = mode == TextureWrapMode::Repeat;
-    float place = (repeat ? glm::fract(coordinate) : std::clamp(coordinate, 0.f, 1.f)) * size - 0.5f;
+    float place =
+        (repeat ? glm::fract(coordinate) : std::clamp(coordinate, 0.f, 1.f)) * size - 0.5f;
     low = int(std::floor(place));
     high = low + 1;
     fraction = place - low;

@@ -138,7 +138,8 @@ class GlesDevice final : public RenderDevice {
   void BindTexture(int unit, Texture* texture, bool white) {
     if (!texture || texture->width() == 0 || texture->height() == 0 || texture == target_.get()) {
       texture = white ? &Texture::White() : &Texture::TransparentBlack();
-    } else if (auto* drawn = dynamic_cast<RenderTexture*>(texture); drawn && !targets_.Has(*drawn)) {
+    } else if (auto* drawn = dynamic_cast<RenderTexture*>(texture);
+               drawn && !targets_.Has(*drawn)) {
       texture = &Texture::TransparentBlack();
     }
     glActiveTexture(GL_TEXTURE0 + unit);
