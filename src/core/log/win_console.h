@@ -16,3 +16,6 @@ void Log(std::string_view msg);
 inline void LogError(std::string_view msg) { Log(msg); }
 
 }  // namespace skiff::WinConsole
+
+// The place for calls into Windows itself; there are none.
+namespace skiff::WinAPI {}

@@ -39,6 +39,12 @@ TEST_F(AudioTest, AudioFilesBecomeClips) {
     EXPECT_GT(ShareOfTone(clip->data()->samples, 440, 22050, 2), 0.99) << name;
   }
 
+  Bytes silence;  // frames of 1152 samples at 128 kbit/s
+  for (int i = 0; i < 10; ++i) silence += "\xFF\xFB\x90" + Bytes(414, '\0');
+  const AudioClip* mp3 = Decode("silence.mp3", silence);
+  ASSERT_TRUE(mp3);
+  EXPECT_EQ(mp3->data()->frames(), 11520u);
+
   EXPECT_EQ(Decode("damaged.wav", ReadFile(data / "tone.wav").substr(0, 30)), nullptr);
   EXPECT_TRUE(TakeError("damaged.wav"));
 }
