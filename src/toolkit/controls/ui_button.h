@@ -11,7 +11,7 @@ class UIButton : public Component, public UIListener {
  public:
   enum class State { Normal, Hover, Pressed, Disabled };
 
-  // Switches the collider of its object; a button without one is enabled while it is active.
+  // Switches the collider of its object; without one, the button itself.
   bool is_enabled() const;
   void SetIsEnabled(bool enabled);
   State state() const { return state_; }
@@ -29,8 +29,7 @@ class UIButton : public Component, public UIListener {
   void OnClick() override;
   void OnHover(bool over) override;
   void OnPress(bool down) override;
-  void OnDragOver(SceneObject& dragged) override;
-  void OnDragOut(SceneObject& dragged) override;
+  void OnDragStart() override;
   void OnEnable() override { ShowState(); }
   void OnDisable() override;
 

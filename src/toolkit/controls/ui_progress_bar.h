@@ -1,6 +1,7 @@
 // Shows a value from 0 to 1 by drawing that much of a sprite or texture.
 #pragma once
 
+#include "engine/base/signal.h"
 #include "toolkit/ui_callback_list.h"
 #include "toolkit/widgets/ui_basic_sprite.h"
 
@@ -13,7 +14,7 @@ class UIProgressBar : public Component {
   float value() const { return value_; }
   // Held within 0..1 and rounded to a step. A change calls `onChange`.
   void SetValue(float value);
-  // Shows the value now rather than in the late frame.
+  // Shows the value now rather than in the next layout pass.
   void ForceUpdate();
 
   // At its full length. The thumb, which is optional, is kept at the end of what is drawn.
@@ -36,13 +37,15 @@ class UIProgressBar : public Component {
   std::optional<float> PointerFraction() const;
 
  private:
-  void OnLateFrame() override { ForceUpdate(); }
+  void OnEnable() override;
+  void OnDisable() override { arranging_ = {}; }
 
   UIWidget* track() const;
   bool horizontal() const { return fillDirection <= FillDirection::RightToLeft; }
   float Oriented(float fraction) const;
 
   float value_ = 1;
+  Subscription arranging_;
 };
 
 }  // namespace skiff

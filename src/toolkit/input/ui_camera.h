@@ -59,6 +59,8 @@ class UICamera : public Component {
   std::vector<UIHit> RaycastAll(Vector2 screen_point);
 
   Camera* camera() const;
+  // Where a screen point meets the x-y plane of `space`, in that space. None when it never does.
+  static std::optional<Vector2> ScreenToLocalPoint(Vector2 screen_point, const Transform& space);
 
   int eventReceiverMask = -1;
   // How far the ray reaches; 0 or less for the camera's own range.
@@ -68,6 +70,9 @@ class UICamera : public Component {
   float tooltipDelay = 1;
 
  private:
+  template <class Visit>
+  void VisitHits(Vector2 screen_point, Visit visit);
+
   void OnEnable() override;
   void OnDisable() override;
 };

@@ -1,6 +1,7 @@
 // Pins its object, which need not be a widget, to a corner, a side or the centre of a target.
 #pragma once
 
+#include "engine/base/signal.h"
 #include "toolkit/widgets/ui_rect.h"
 
 namespace skiff {
@@ -18,7 +19,10 @@ class UIAnchor : public Component {
   bool runOnlyOnce = false;
 
  private:
-  void OnLateFrame() override;
+  void OnEnable() override;
+  void OnDisable() override { arranging_ = {}; }
+
+  Subscription arranging_;
 };
 
 }  // namespace skiff

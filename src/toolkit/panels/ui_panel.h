@@ -69,12 +69,14 @@ class UIPanel : public UIRect {
 
  protected:
   void PlaceInParent(Rect rect) override;
+  Rect RectInParent() const override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
 
  private:
   bool is_panel() const final { return true; }
+  Rect region() const;
   void ClipMoved();
 
   int depth_ = 0;

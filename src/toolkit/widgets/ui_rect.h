@@ -33,6 +33,10 @@ struct UIAnchorTarget {
   // None when it is gone.
   std::optional<Rect> Locate(const SceneObject& follower) const;
 
+  bool operator==(const UIAnchorTarget& other) const {
+    return kind == other.kind && object.handle() == other.object.handle();
+  }
+
   Kind kind = Kind::Parent;
   Ref<SceneObject> object;
 };
@@ -58,6 +62,8 @@ class UIRect : public Component {
   virtual Rect local_rect() const = 0;
   // Bottom-left, top-left, top-right, bottom-right.
   std::array<Vector3, 4> WorldCorners() const;
+  // The box around it in the local space of `space`, or in the world.
+  Rect RectIn(const Transform* space) const;
 
   virtual float alpha() const = 0;
   virtual void SetAlpha(float alpha) = 0;
@@ -79,15 +85,16 @@ class UIRect : public Component {
   void SetAnchorOffset(UIEdge edge, float offset);
   // Anchors each edge to the same edge of `target`, `margin` inside it.
   void Stretch(UIAnchorTarget target = {}, float margin = 0);
-  // Applies the anchors now rather than in the next layout pass.
+  // Apply the anchors now rather than in the next layout pass: in any case, or only if it would.
   void UpdateAnchors();
+  void UpdateDueAnchors();
 
   AnchorUpdate updateAnchors = AnchorUpdate::OnUpdate;
 
  protected:
   // Moves and sizes the rect; `rect` is in the space of its object's parent.
   virtual void PlaceInParent(Rect rect) = 0;
-  virtual Rect RectInParent() const;
+  virtual Rect RectInParent() const = 0;
   // After its anchors were applied.
   virtual void OnAnchor() {}
 
@@ -98,19 +105,19 @@ class UIRect : public Component {
 
  private:
   friend class UILayoutPass;
-  friend struct UIAnchorTarget;
 
   // Its turn in the layout pass, once every anchor has been applied.
   virtual void Refresh() {}
   virtual bool is_panel() const { return false; }
 
   void FollowAnchors();
+  void ApplyAnchors();
   void FindParents() const;
   static void ForgetParents(const SceneObject& object);
 
   UIAnchors anchors_;
   int place_ = -1;  // in the layout pass's list
-  int64_t anchored_pass_ = 0;
+  int64_t anchored_round_ = 0;
   bool anchors_due_ = true;
   bool anchoring_ = false;
 

@@ -40,7 +40,7 @@ class UITexture : public UIBasicSprite {
   Rect uv_rect_{0, 0, 1, 1};
   Vector4 border_{0};
   std::string base_path_;
-  Handle shown_;
+  std::pair<Handle, Vector2> shown_;  // the texture and its size
 };
 
 }  // namespace skiff

@@ -44,6 +44,9 @@ class UIWidget : public UIRect {
   float alpha() const override { return color_.a; }
   void SetAlpha(float alpha) override;
 
+  // Multiplies what it draws and leaves its colour alone: how a control shows its state.
+  void SetShade(Color shade) { shade_ = shade; }
+
   // Within a panel, a greater depth is drawn later and hit first.
   int depth() const { return depth_; }
   void SetDepth(int depth);
@@ -86,6 +89,7 @@ class UIWidget : public UIRect {
   virtual void OnResized() {}
 
   void PlaceInParent(Rect rect) override;
+  Rect RectInParent() const override;
   // An override of one of these calls it.
   void OnDisable() override;
   void OnDestroy() override;
@@ -95,7 +99,8 @@ class UIWidget : public UIRect {
 
   void Refresh() final;
   void Fill();
-  bool FollowTransform(const UIPanel& panel);
+  void SetDrawnBy(UIPanel* panel);
+  bool FollowTransform(const UIPanel& panel, bool force);
   void ResizeCollider();
 
   int width_ = 100;
@@ -103,6 +108,7 @@ class UIWidget : public UIRect {
   float aspect_ratio_ = 1;
   Pivot pivot_ = Pivot::Center;
   Color color_;
+  Color shade_;
   int depth_ = 0;
   bool changed_ = true;
   size_t components_seen_ = 0;  // tells when a collider may have been added
@@ -114,7 +120,7 @@ class UIWidget : public UIRect {
   Ref<UIPanel> drawn_by_;
   Matrix4 to_panel_{1};
   uint32_t transform_version_ = 0;
-  float drawn_alpha_ = 0;
+  Color drawn_shade_;  // with the final alpha
   std::vector<uint32_t> pieces_;  // the batcher's record of each filled part
 };
 
