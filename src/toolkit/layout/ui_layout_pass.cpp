@@ -34,7 +34,7 @@ void UILayoutPass::Run() {
 
   drawn_.clear();
   for (size_t i = 0, count = rects_.size(); i < count; ++i) {
-    if (UIRect* rect = rects_[i]) Guarded([rect] { rect->Refresh(); });
+    if (rects_[i]) rects_[i]->Refresh();
   }
 
   UpdatePanels();

@@ -114,14 +114,9 @@ int UIBatcher::Update() {
   resizes_ = 0;
 
   UIClip clip = Clip();
-  int step = panel_.renderQueue == UIPanel::RenderQueue::Explicit ? 0 : 1;
   double queue = std::max(panel_.startingRenderQueue, 0);
-  for (size_t i = 0; i < batches_.size(); ++i, queue += step) {
-    calls_[i]->Show(batches_[i], clip, ToInt(queue));
-    // Draw calls that share a queue must still keep their order.
-    calls_[i]->queue_order = int(i);
-  }
-  return ToInt(queue + 1 - step);
+  for (size_t i = 0; i < batches_.size(); ++i) calls_[i]->Show(batches_[i], clip, ToInt(queue++));
+  return ToInt(queue);
 }
 
 // By depth. Within one, what can be batched is brought together, and older widgets come first.

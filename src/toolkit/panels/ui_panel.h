@@ -15,8 +15,8 @@ class UIPanel : public UIRect {
  public:
   enum class Clipping { None, SoftClip, ConstrainButDontClip };
   // `Automatic` numbers its draw calls after those of the panel before, `StartAt` from the starting
-  // queue, and `Explicit` gives them all that one.
-  enum class RenderQueue { Automatic, StartAt, Explicit };
+  // queue.
+  enum class RenderQueue { Automatic, StartAt };
 
   static constexpr int kFirstRenderQueue = 3000;
 

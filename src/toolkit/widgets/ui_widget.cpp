@@ -125,8 +125,10 @@ void UIWidget::OnDisable() {
 void UIWidget::OnDestroy() { ReleaseGeometry(); }
 
 void UIWidget::Refresh() {
-  if (keepAspectRatio != AspectRatioSource::Free) SetDimensions(width_, height_);
-  OnLayout();
+  Guarded([this] {
+    if (keepAspectRatio != AspectRatioSource::Free) SetDimensions(width_, height_);
+    OnLayout();
+  });
   if (!active()) return;
   if (object().components().size() != components_seen_) ResizeCollider();
 

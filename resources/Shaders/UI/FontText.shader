@@ -1,0 +1,19 @@
+// Glyphs, as a font's own material draws them. Only the texture's alpha counts.
+name GUI/Text Shader
+queue 3000
+blend SrcAlpha OneMinusSrcAlpha
+depth_write off
+depth_test Always
+cull off
+texture _MainTex white
+// A panel sets these: (left, bottom, right, top) in its own space, and how wide the edges fade.
+property _ClipRect -1e9 -1e9 1e9 1e9
+property _ClipSoftness 0 0
+
+#fragment
+void main() {
+  vec2 inside = min(v_local.xy - _ClipRect.xy, _ClipRect.zw - v_local.xy);
+  vec2 shown = clamp(inside / max(_ClipSoftness, 0.001), 0.0, 1.0);
+  o_color = vec4(v_color.rgb, v_color.a * texture(_MainTex, v_uv).a);
+  o_color.a *= shown.x * shown.y;
+}

@@ -1,0 +1,19 @@
+// For an atlas that keeps its alpha in the red channel of a second texture.
+name Unlit/Split Alpha Colored
+queue 3000
+blend SrcAlpha OneMinusSrcAlpha
+depth_write off
+cull off
+texture _MainTex white
+texture _AlphaTex white
+// A panel sets these: (left, bottom, right, top) in its own space, and how wide the edges fade.
+property _ClipRect -1e9 -1e9 1e9 1e9
+property _ClipSoftness 0 0
+
+#fragment
+void main() {
+  vec2 inside = min(v_local.xy - _ClipRect.xy, _ClipRect.zw - v_local.xy);
+  vec2 shown = clamp(inside / max(_ClipSoftness, 0.001), 0.0, 1.0);
+  o_color = vec4(texture(_MainTex, v_uv).rgb, texture(_AlphaTex, v_uv).r) * v_color;
+  o_color.a *= shown.x * shown.y;
+}
