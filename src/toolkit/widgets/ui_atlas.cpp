@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "engine/base/slot.h"
-#include "engine/render/material.h"
 #include "toolkit/ui_space.h"
 
 namespace skiff {

@@ -8,13 +8,11 @@
 #include <map>
 #include <string_view>
 
-#include "engine/base/math.h"
+#include "engine/render/material.h"
 #include "engine/scene/component.h"
 
 namespace skiff {
 
-class Material;
-class Texture;
 
 // In pixels, from the top-left corner of the texture.
 struct UISpriteData : Shared {

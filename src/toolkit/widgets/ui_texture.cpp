@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/base/slot.h"
-#include "engine/render/material.h"
 #include "toolkit/ui_space.h"
 
 namespace skiff {
@@ -66,7 +65,7 @@ void UITexture::OnWake() {
 void UITexture::OnLayout() {
   Texture* texture = main_texture();
   Vector2 size = texture ? Vector2(texture->width(), texture->height()) : Vector2(0);
-  std::pair shown(Ref(texture).handle(), size);
+  std::pair shown(texture ? texture->handle() : Handle(), size);
   if (std::exchange(shown_, shown) != shown) MarkAsChanged();
 }
 

@@ -1,6 +1,7 @@
 // A widget that shows a texture of its own, or a part of one.
 #pragma once
 
+#include "engine/render/material.h"
 #include "toolkit/widgets/ui_basic_sprite.h"
 
 namespace skiff {
