@@ -63,7 +63,8 @@ bool NearlySame(Vector2 a, Vector2 b) {
 
 void MoveTo(Transform& transform, Vector2 local_position) {
   Vector3 now = transform.local_position();
-  if (!NearlySame(Vector2(now), local_position)) transform.SetLocalPosition({local_position, now.z});
+  if (!NearlySame(Vector2(now), local_position))
+    transform.SetLocalPosition({local_position, now.z});
 }
 
 Rect ScreenRect(const SceneObject& object, const Transform* space) {

@@ -82,7 +82,8 @@ int NextDepth(const SceneObject& object) {
 void AddWidgetCollider(SceneObject& object) {
   auto* widget = object.GetComponent<UIWidget>();
   const Transform& own = object.transform();
-  Rect rect = widget ? widget->local_rect() : CalculateRelativeWidgetBounds(own, own).value_or(Rect{});
+  Rect rect =
+      widget ? widget->local_rect() : CalculateRelativeWidgetBounds(own, own).value_or(Rect{});
   BoxCollider& box = object.GetOrAddComponent<BoxCollider>();
   box.SetCenter({PointOf(rect, Vector2(0.5f)), 0});
   box.SetSize({SizeOf(rect), 0});

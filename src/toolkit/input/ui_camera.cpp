@@ -109,7 +109,9 @@ std::optional<UIHit> UICamera::Raycast(Vector2 screen_point) {
   for (size_t i = 0; i < cameras.size() && !top; ++i) {
     cameras[i]->VisitHits(screen_point, [&](const UIHit& hit) {
       // Of two at one depth the newer is drawn on top.
-      auto rank = [](const UIHit& of) { return std::pair(of.depth, of.object.handle().generation); };
+      auto rank = [](const UIHit& of) {
+        return std::pair(of.depth, of.object.handle().generation);
+      };
       if (!top || rank(hit) > rank(*top)) top = hit;
     });
   }
@@ -131,7 +133,8 @@ std::optional<Vector2> UICamera::ScreenToLocalPoint(Vector2 screen_point, const 
   if (!view) return std::nullopt;
   Ray ray = view->ScreenPointToRay(screen_point);
   Vector3 normal = space.forward();
-  float distance = glm::dot(space.position() - ray.origin, normal) / glm::dot(ray.direction, normal);
+  float distance =
+      glm::dot(space.position() - ray.origin, normal) / glm::dot(ray.direction, normal);
   if (!std::isfinite(distance)) return std::nullopt;
   return Vector2(space.InverseTransformPoint(ray.origin + ray.direction * distance));
 }

@@ -13,7 +13,6 @@
 
 namespace skiff {
 
-
 // In pixels, from the top-left corner of the texture.
 struct UISpriteData : Shared {
   std::string name;

@@ -94,7 +94,9 @@ void UIRect::ForgetParents(const SceneObject& object) {
 
 Camera* UIRect::anchor_camera() const { return UICamera::FindCameraForLayer(object().layer()); }
 
-bool UIRect::is_anchored() const { return anchors_[0] || anchors_[1] || anchors_[2] || anchors_[3]; }
+bool UIRect::is_anchored() const {
+  return anchors_[0] || anchors_[1] || anchors_[2] || anchors_[3];
+}
 
 void UIRect::SetAnchors(const UIAnchors& anchors) {
   anchors_ = anchors;

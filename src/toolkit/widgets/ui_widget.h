@@ -120,7 +120,7 @@ class UIWidget : public UIRect {
   Ref<UIPanel> drawn_by_;
   Matrix4 to_panel_{1};
   uint32_t transform_version_ = 0;
-  Color drawn_shade_;  // with the final alpha
+  Color drawn_shade_;             // with the final alpha
   std::vector<uint32_t> pieces_;  // the batcher's record of each filled part
 };
 
