@@ -17,6 +17,22 @@ std::string ShiftLetters(std::string_view text, char from, char to) {
   return shifted;
 }
 
+// How many bytes one U+FFFD stands for: as many as could still have begun a valid sequence. That is
+// the Unicode standard's practice, and the gateway's cipher key depends on it.
+size_t InvalidLength(std::string_view text) {
+  const auto lead = uint8_t(text[0]);
+  if (lead < 0xC2 || lead > 0xF4) return 1;
+  uint8_t low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+  uint8_t high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+  size_t length = 1;
+  while (length < text.size() && uint8_t(text[length]) >= low && uint8_t(text[length]) <= high) {
+    ++length;
+    low = 0x80;
+    high = 0xBF;
+  }
+  return length;
+}
+
 }  // namespace
 
 std::string ToLower(std::string_view text) { return ShiftLetters(text, 'A', 'a'); }
@@ -72,9 +88,7 @@ std::u32string DecodeUtf8(std::string_view text) {
     at = valid_end;
     if (at == text.end()) break;
     characters.push_back(kReplacement);
-    do {
-      ++at;
-    } while (at != text.end() && (*at & 0xC0) == 0x80);
+    at += InvalidLength({at, text.end()});
   }
   return characters;
 }
