@@ -1,0 +1,172 @@
+#include "engine/web/resolver.h"
+#include "net/gateway/gateway_fixture.h"
+
+namespace skiff {
+namespace {
+
+using namespace wire;
+
+class GatewayLinkTest : public GatewayTest {
+ protected:
+  int Attempts(const RawPeer& port) { return CountLogged(fmt::format("port={} ", port.port())); }
+
+  void ExpectClose(int code, std::string_view error) {
+    EXPECT_EQ(Heard(2), fmt::format("closed:{} 6", code));
+    EXPECT_TRUE(error.empty() || TakeError(error)) << error;
+  }
+
+  RawPeer refusing{RawPeer::Port::Refusing};
+};
+
+TEST_F(GatewayLinkTest, FallsBackPastRefusingAndSilentPorts) {
+  RawPeer silent(RawPeer::Port::Silent);
+  GameSetting::Current().HA_TRY_PORTS =
+      fmt::format("{},{},{}", silent.port(), refusing.port(), peer.port());
+  Connect(refusing.port());
+  ASSERT_TRUE(StepUntil([&] { return Attempts(silent) == 1; }));
+  EXPECT_EQ(Attempts(peer), 0);
+
+  clock->Advance(5);
+  ShakeHands();
+  EXPECT_EQ(Heard(), "1");
+  EXPECT_EQ(Attempts(refusing), 1);
+}
+
+TEST_F(GatewayLinkTest, ClosesOnceWhenNoPortAnswers) {
+  RawPeer other(RawPeer::Port::Refusing);
+  GameSetting::Current().HA_TRY_PORTS = std::to_string(other.port());
+  Connect(refusing.port());
+  ExpectClose(3, "Close_status_ConnectOutTime");
+  EXPECT_EQ(Attempts(refusing) + Attempts(other), 2);
+  EXPECT_EQ(CountLogged("!!!! CloseSocket"), 1);
+}
+
+TEST_F(GatewayLinkTest, ClosesWhenTheHostIsUnknown) {
+  struct Failing : Resolver {
+    std::vector<std::string> Resolve(const std::string&) override {
+      throw std::runtime_error("no such host");
+    }
+  };
+  Service<Resolver>() = std::make_unique<Failing>();
+  Run("gateway:Connect('gate.invalid', 443, 0, 7)");
+  ExpectClose(3, "Close_status_ConnectOutTime");
+  EXPECT_TRUE(Logged("mailbi reason：no such host"));
+}
+
+TEST_F(GatewayLinkTest, AMalformedPortListIsAScriptError) {
+  GameSetting::Current().HA_TRY_PORTS = "443,,8443";
+  EXPECT_THAT(ErrorOf("gateway:Connect('127.0.0.1', 1, 0, 7)"), testing::HasSubstr("list of ports"));
+  EXPECT_FALSE(Logged("Connect ip="));
+}
+
+TEST_F(GatewayLinkTest, TellsTheScriptsWhyItClosed) {
+  struct Case {
+    int code;
+    const char* error;
+    std::function<void()> cause;
+  };
+  for (const Case& end : {
+           Case{1, "", [&] { Write(U32(20)); }},
+           Case{2, "", [&] { Write(U32(1 << 20)); }},
+           Case{7, "Close_status_ReceiveNull", [&] { peer.Shutdown(); }},
+           Case{9, "Close_status_SocketException", [&] { peer.Reset(); }},
+           Case{10, "Close_status_OtherException", [&] { Write(Packet(80, "short")); }},
+       }) {
+    GoOnline();
+    end.cause();
+    ExpectClose(end.code, end.error);
+    EXPECT_TRUE(StepUntil([&] { return peer.ended(); }));
+  }
+}
+
+TEST_F(GatewayLinkTest, StopsReadingBehindAFullQueueAndThenLearnsOfAResetBySending) {
+  GoOnline();
+  const Bytes large = Message(Bytes(1'000'000, 'x'));
+  for (size_t queued = 0; queued < HaNet::EventQueue::kRoom; queued += 1'000'000) WriteAndWait(large);
+  peer.Reset();
+  Run("gateway:SetCallback(function(event) if event ~= 255 then note(event) end end)");
+  WaitUntil([&] {
+    Run("gateway:Send('anyone there?')");
+    return !Eval<bool>("gateway:IsJoinedToHA()");
+  });
+  ExpectClose(6, "Close_status_GameConnectClose");
+}
+
+TEST_F(GatewayLinkTest, LivesWhileKeepalivesAreAnsweredAndClosesAfterSilence) {
+  GoOnline();
+  for (int beat = 0; beat < 20; ++beat) {
+    clock->Advance(3);
+    ASSERT_EQ(Read(28).substr(12, 2), Hex("0024"));
+    WriteAndWait(KeepaliveReply());
+  }
+  EXPECT_TRUE(Eval<bool>("gateway:IsJoinedToHA()"));
+
+  int silence = 0;
+  for (; !peer.ended() && silence < 60; silence += 3) {
+    peer.Take(28);
+    clock->Advance(3);
+    ASSERT_TRUE(StepUntil([&] { return peer.available() >= 28 || peer.ended(); }));
+  }
+  ExpectClose(4, "Close_status_KeepaliveOutTime");
+  EXPECT_THAT(silence, testing::AllOf(testing::Ge(20), testing::Le(42)));
+}
+
+TEST_F(GatewayLinkTest, AJoinAtStageTwoHasOnlyTheReadTimeOut) {
+  Connect(peer.port());
+  ShakeHands(2);
+  ASSERT_EQ(Heard(2), "3 1");
+  clock->Advance(120);
+  ExpectClose(9, "timed out");
+  EXPECT_EQ(peer.available(), 0u);
+}
+
+TEST_F(GatewayLinkTest, ALaterStageOneStartsTheKeepalive) {
+  Connect(peer.port());
+  ShakeHands(2);
+  ASSERT_EQ(Heard(2), "3 1");
+  WriteAndWait(Stage(1));
+  clock->Advance(3);
+  EXPECT_EQ(Read(28).substr(12, 2), Hex("0024"));
+}
+
+TEST_F(GatewayLinkTest, ABacklogGoesOutWholeAndInOrderBetweenKeepalives) {
+  GoOnline();
+  Run("for i = 1, 100 do gateway:Send(string.char(i):rep(100000)) end");
+  clock->Advance(3);
+  int keepalives = 0;
+  for (int i = 1; i <= 100 || keepalives == 0;) {
+    if (Read(28).substr(12, 2) == Hex("0024")) {
+      ASSERT_EQ(++keepalives, 1);
+    } else {
+      ASSERT_TRUE(Read(100'000) == Bytes(100'000, char(i++))) << i;
+    }
+  }
+}
+
+TEST_F(GatewayLinkTest, ManyCyclesLeaveNoThreadOrDescriptor) {
+  AllowErrors("Close_status_");
+  GoOnline();  // whatever is made on first use
+  Run("gateway:Close()");
+  Heard(2);
+  peer.Close();
+  const auto before = ResourcesInUse();
+
+  for (int cycle = 0; cycle < 120; ++cycle) {
+    GoOnline();
+    if (cycle % 4 == 0) Write(Leave());
+    if (cycle % 4 == 1) peer.Reset();
+    if (cycle % 4 == 2) peer.Shutdown();
+    if (cycle % 4 >= 2) Run("gateway:Send('x') gateway:Close()");
+    Heard();
+    peer.Close();
+  }
+  GameSetting::Current().HA_TRY_PORTS = std::to_string(refusing.port());
+  for (int cycle = 0; cycle < 120; ++cycle) Connect(refusing.port());
+  Run("gateway:Close()");
+
+  EXPECT_TRUE(StepUntil([&] { return ResourcesInUse() <= before; }));
+  EXPECT_EQ(ResourcesInUse().second, before.second);
+}
+
+}  // namespace
+}  // namespace skiff

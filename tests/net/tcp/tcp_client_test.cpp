@@ -1,0 +1,135 @@
+#include <fmt/core.h>
+
+#include "core/log/game_debug.h"
+#include "net/raw_peer.h"
+#include "net/tcp/network_manager.h"
+#include "net/tcp/tcp_parser.h"
+#include "support/script_test.h"
+
+namespace skiff {
+namespace {
+
+using testing::HasSubstr;
+
+class TcpClientTest : public ScriptTest {
+ protected:
+  TcpClientTest() {
+    NetworkManager::CreateInstance();
+    Events().frame_ended.Listen([] { NetworkManager::Instance()->CallUpdate(); });
+    TcpParser::SetXorKey("0202020202020202");
+    SetGlobal("port", peer.port());
+    Run(R"(
+      heard = {}
+      function note(...) heard[#heard + 1] = table.concat({...}, ":") end
+      client = TcpClient()
+      client:SetCallback(note)
+    )");
+  }
+
+  std::string Heard(int count = 1) {
+    EXPECT_TRUE(StepUntil([&] { return Eval<int>("#heard") >= count; }));
+    auto notes = Eval<std::string>("table.concat(heard, ' ')");
+    Run("heard = {}");
+    return notes;
+  }
+
+  void Connect() {
+    Run("assert(client:Connect('127.0.0.1', port) == nil)");
+    peer.Accept();
+    ASSERT_EQ(Heard(), "1");
+  }
+
+  Bytes Read(size_t count) {
+    EXPECT_TRUE(StepUntil([&] { return peer.available() >= count; }));
+    return peer.Take(count);
+  }
+
+  RawPeer peer;
+};
+
+TEST_F(TcpClientTest, ExchangesFramesUntilThePeerCloses) {
+  Connect();
+  Run("assert(client.IsConnected and client.serverPort == port) client:Send('aaa')");
+  EXPECT_EQ(Read(5), Hex("0003 'acc'"));
+  peer.Write(Hex("0003 'acc' 0000 0001 'z'"));
+  peer.Shutdown();
+  EXPECT_EQ(Heard(3), "255:aaa 255:z 7");
+  Run("assert(not client.IsConnected) client:Send('late')");
+  EXPECT_EQ(Heard(), "8:TCP Send Error! UnConnected");
+}
+
+TEST_F(TcpClientTest, SendsInOrderAndRefusesWhatNoFrameHolds) {
+  TcpParser::SetXorKey("");
+  Connect();
+  Run("client:Send(('x'):rep(65536)) client:Send('') client:Send()"
+      "for i = 1, 150 do client:Send(string.char(i):rep(65535)) end");
+  EXPECT_THAT(Heard(), HasSubstr("8:parameter error，unable to generate data"));
+  EXPECT_TRUE(TakeError("TCP Send Error ! data = null"));
+  for (int i = 1; i <= 150; ++i) ASSERT_TRUE(Read(65537) == Hex("FFFF") + Bytes(65535, char(i))) << i;
+}
+
+TEST_F(TcpClientTest, StopsQueueingForAPeerThatDoesNotRead) {
+  Connect();
+  Run("local large = ('x'):rep(65530) for i = 1, 800 do client:Send(large) end");
+  EXPECT_THAT(Heard(), HasSubstr("8:TCP Send Error! The peer is not reading"));
+}
+
+TEST_F(TcpClientTest, ReportsFailuresAsEvents) {
+  RawPeer refusing(RawPeer::Port::Refusing);
+  Run(fmt::format("client:Connect('127.0.0.1', {})", refusing.port()));
+  EXPECT_EQ(Heard(2), "2:Connection refused 6:TCP Receive Error! UnConnected");
+
+  EXPECT_EQ(Eval<std::string>("client:Connect('127.0.0.1', 70000)"), "70000 is not a port");
+  EXPECT_EQ(Heard(), "2:70000 is not a port");
+
+  Connect();
+  peer.Reset();
+  EXPECT_EQ(Heard(), "6:TCP OnReceive Error! UnConnected");
+  GameDebug::CallUpdate();
+  EXPECT_TRUE(TakeError("TCP OnReceive Error! UnConnected"));
+  AllowErrors("");
+}
+
+TEST_F(TcpClientTest, AReconnectKeepsTheCallbackButNotHalfAFrame) {
+  Connect();
+  peer.Write(Hex("0001 'a' 0009 'half'"));
+  ASSERT_EQ(Heard(), "255:a");
+  Connect();
+  peer.Write(Hex("0001 'b'"));
+  EXPECT_EQ(Heard(), "255:b");
+}
+
+TEST_F(TcpClientTest, EventsWaitForACallbackThatMayFailRetryOrRelease) {
+  Run(R"(
+    client:SetCallback(nil)
+    client:Send("a") client:Send("b")
+    step(1)
+    client:SetCallback(function(event) note(event) client:Send("again") error("oops") end)
+    client:Update()
+    assert(#heard == 2)
+    client:SetCallback(function(event) note(event) client:Release() client = nil collectgarbage() end)
+    step(3)
+  )");
+  EXPECT_EQ(Heard(), "8 8 8");
+  EXPECT_TRUE(TakeError("oops"));
+}
+
+TEST_F(TcpClientTest, ReleasedClientsLeaveNoThreadOrDescriptor) {
+  Connect();
+  const auto with_one = ResourcesInUse();
+  for (int cycle = 0; cycle < 50; ++cycle) {
+    Run("client:Release() client = TcpClient() client:SetCallback(note)");
+    Connect();
+  }
+  EXPECT_TRUE(StepUntil([&] { return ResourcesInUse() <= with_one; }));
+  EXPECT_EQ(ResourcesInUse().second, with_one.second);
+}
+
+using TcpClientAlone = ScriptTest;
+
+TEST_F(TcpClientAlone, NeedsTheManager) {
+  EXPECT_THAT(ErrorOf("TcpClient()"), HasSubstr("NetworkManager"));
+}
+
+}  // namespace
+}  // namespace skiff
