@@ -34,7 +34,8 @@ class Client {
   // Lua would store them only once.
   double Burst(int count, size_t size) {
     Bytes stream;
-    for (int i = 0; i < count; ++i) stream += wire::Message(wire::U32(++serial_) + Bytes(size - 4, 'x'));
+    for (int i = 0; i < count; ++i)
+      stream += wire::Message(wire::U32(++serial_) + Bytes(size - 4, 'x'));
     stream = cipher_(std::move(stream));
     return SecondsOf([&] { Receive(stream, count); });
   }

@@ -11,7 +11,8 @@
 
 int main(int argc, char** argv) {
   skiff::ContentServer::Options options;
-  skiff::GatewayServer::Options gateway_options{.session_key = skiff::BuildSettings().HA_SESSION_KEY};
+  skiff::GatewayServer::Options gateway_options{.session_key =
+                                                    skiff::BuildSettings().HA_SESSION_KEY};
   CLI::App command(
       "Serves a CDN folder, the static configuration, the server list, the client log and a "
       "gateway with a chat service.",
@@ -24,9 +25,10 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   command.add_option("--gateway-port", gateway_options.port, "The gateway's; 0 picks a free one")
       ->capture_default_str();
-  command.add_flag_callback("--lan", [&] { gateway_options.session_key.clear(); },
-                            "For clients whose domain name holds \"local\" or \"emu\": they leave "
-                            "the session key out of the gateway's cipher");
+  command.add_flag_callback(
+      "--lan", [&] { gateway_options.session_key.clear(); },
+      "For clients whose domain name holds \"local\" or \"emu\": they leave "
+      "the session key out of the gateway's cipher");
   CLI11_PARSE(command, argc, argv);
   options.on_client_log = [](const std::string& record) {
     std::printf("client log: %s\n", record.c_str());

@@ -53,7 +53,9 @@ class HaConnector : public Component {
 
   // These do nothing without a link.
   void AddEventObj(HaNet::EventObject event);
-  void DispatchCloseEvent(uint32_t code) { AddEventObj({.type = HaNet::Event_Close, .state = code}); }
+  void DispatchCloseEvent(uint32_t code) {
+    AddEventObj({.type = HaNet::Event_Close, .state = code});
+  }
   void ClearEventObj();
 
   void HandleEventObj(HaNet::EventObject event);

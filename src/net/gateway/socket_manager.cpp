@@ -71,7 +71,9 @@ void SocketManager::Close() {
 
 HaConnector* SocketManager::GetHaConnector() const { return connector_; }
 
-int SocketManager::stage() const { return connector_ ? connector_->getState() : HaStage::DISCONNECT; }
+int SocketManager::stage() const {
+  return connector_ ? connector_->getState() : HaStage::DISCONNECT;
+}
 
 void SocketManager::SetupHAConnecter() {
   Log::Info("SetupHAConnecter");

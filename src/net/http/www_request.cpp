@@ -40,7 +40,8 @@ void WWWRequest::PostHttp(std::string url, std::string key1, std::string param1,
   form.AddField(std::move(key2), std::move(param2));
   Watch(WebRequest::Post(std::move(url), form), [on_done = std::move(on_done)](Request request) {
     std::optional<std::string> error = request->error();
-    GameDebug::Log(error ? "111111111 SendPost:" + *error : "222222222 SendPost:" + request->text());
+    GameDebug::Log(error ? "111111111 SendPost:" + *error
+                         : "222222222 SendPost:" + request->text());
     if (on_done) on_done(request);
   });
 }

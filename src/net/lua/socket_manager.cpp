@@ -39,8 +39,9 @@ const auto kSocketManager =
         .Method("GetServerIp()", &SocketManager::GetServerIp)
         .Method("GetServerPort()", &SocketManager::GetServerPort)
         .Method("SetCallback(callback)", &SocketManager::SetCallback)
-        .Doc("It gets (1) when the service is found, (2, 4) when it is missing, (3) on login, (6) "
-             "when the link has closed and (255, bytes) for each message.")
+        .Doc(
+            "It gets (1) when the service is found, (2, 4) when it is missing, (3) on login, (6) "
+            "when the link has closed and (255, bytes) for each message.")
         .Method("SetLevelCall(callback)", &SocketManager::SetLevelCall)
         .Doc("It gets the code and the reason of the gateway's leave notice.")
         .Method("SetWWWErrorCall(callback)", &SocketManager::SetWWWErrorCall)
@@ -62,22 +63,23 @@ const auto kSocketManager =
         .Property("OnStateEvent", &EventOf<&SocketManager::OnStateEvent>)
         .Doc("The gateway has reported a stage, which handlers get.");
 
-const auto kEvent = DescribeEnum<Event>("SocketManager.TcpEvent",
-                                        "The first argument of the gateway's callback.",
-                                        {{"ConnnectSuccess", Event::ConnnectSuccess},
-                                         {"ConnnectFail", Event::ConnnectFail},
-                                         {"ConnnectStateSuccess", Event::ConnnectStateSuccess},
-                                         {"SendSuccess", Event::SendSuccess},
-                                         {"ReceiveSuccess", Event::ReceiveSuccess},
-                                         {"Exception", Event::Exception},
-                                         {"Disconnect", Event::Disconnect},
-                                         {"SendFail", Event::SendFail},
-                                         {"ReceiveFail", Event::ReceiveFail},
-                                         {"ReceiveMessage", Event::ReceiveMessage}});
+const auto kEvent =
+    DescribeEnum<Event>("SocketManager.TcpEvent", "The first argument of the gateway's callback.",
+                        {{"ConnnectSuccess", Event::ConnnectSuccess},
+                         {"ConnnectFail", Event::ConnnectFail},
+                         {"ConnnectStateSuccess", Event::ConnnectStateSuccess},
+                         {"SendSuccess", Event::SendSuccess},
+                         {"ReceiveSuccess", Event::ReceiveSuccess},
+                         {"Exception", Event::Exception},
+                         {"Disconnect", Event::Disconnect},
+                         {"SendFail", Event::SendFail},
+                         {"ReceiveFail", Event::ReceiveFail},
+                         {"ReceiveMessage", Event::ReceiveMessage}});
 
-const auto kScriptEvent = Describe<ScriptEvent>("ScriptEvent", "An event with any number of handlers.")
-                              .Method("Add(handler)", &ScriptEvent::Add)
-                              .Method("Remove(handler)", &ScriptEvent::Remove);
+const auto kScriptEvent =
+    Describe<ScriptEvent>("ScriptEvent", "An event with any number of handlers.")
+        .Method("Add(handler)", &ScriptEvent::Add)
+        .Method("Remove(handler)", &ScriptEvent::Remove);
 
 const auto kHaConnector =
     Describe<HaConnector, Component>("HaConnector", "The gateway link that SocketManager drives.")

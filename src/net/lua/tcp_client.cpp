@@ -6,16 +6,17 @@
 namespace skiff {
 namespace {
 
-const auto kTcpEvent = DescribeEnum<TcpEvent>("TcpEvent", "The first argument of a TcpClient's callback.",
-                                              {{"ConnnectSuccess", TcpEvent::ConnnectSuccess},
-                                               {"ConnnectFail", TcpEvent::ConnnectFail},
-                                               {"SendSuccess", TcpEvent::SendSuccess},
-                                               {"ReceiveSuccess", TcpEvent::ReceiveSuccess},
-                                               {"Exception", TcpEvent::Exception},
-                                               {"Disconnect", TcpEvent::Disconnect},
-                                               {"SendFail", TcpEvent::SendFail},
-                                               {"ReceiveFail", TcpEvent::ReceiveFail},
-                                               {"ReceiveMessage", TcpEvent::ReceiveMessage}});
+const auto kTcpEvent =
+    DescribeEnum<TcpEvent>("TcpEvent", "The first argument of a TcpClient's callback.",
+                           {{"ConnnectSuccess", TcpEvent::ConnnectSuccess},
+                            {"ConnnectFail", TcpEvent::ConnnectFail},
+                            {"SendSuccess", TcpEvent::SendSuccess},
+                            {"ReceiveSuccess", TcpEvent::ReceiveSuccess},
+                            {"Exception", TcpEvent::Exception},
+                            {"Disconnect", TcpEvent::Disconnect},
+                            {"SendFail", TcpEvent::SendFail},
+                            {"ReceiveFail", TcpEvent::ReceiveFail},
+                            {"ReceiveMessage", TcpEvent::ReceiveMessage}});
 
 const auto kTcpClient =
     Describe<TcpClient>("TcpClient", "A plain TCP link that carries byte strings as frames.")

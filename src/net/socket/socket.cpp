@@ -1,5 +1,8 @@
 #include "net/socket/socket.h"
 
+// Every handler passes through a locked queue, and ThreadSanitizer cannot follow fences.
+#define ASIO_DISABLE_FENCED_BLOCK
+
 #include <array>
 #include <asio/connect.hpp>
 #include <asio/io_context.hpp>

@@ -31,7 +31,8 @@ std::optional<std::string> TcpClient::Connect(std::string ip, int port) {
   serverIp = std::move(ip);
   serverPort = port;
   try {
-    if (!std::in_range<uint16_t>(port)) throw std::out_of_range(fmt::format("{} is not a port", port));
+    if (!std::in_range<uint16_t>(port))
+      throw std::out_of_range(fmt::format("{} is not a port", port));
     std::vector<std::string> addresses = ResolveHost(serverIp);
     if (addresses.empty()) throw std::runtime_error("GetHostAddresses error");
     connection_ = std::make_unique<TcpConnection>(std::move(addresses), uint16_t(port), events_);
@@ -46,13 +47,15 @@ bool TcpClient::IsConnected() const { return connection_ && connection_->connect
 
 void TcpClient::Send(BytesView payload) {
   if (payload.empty()) return GameDebug::LogError("TCP Send Error ! data = null");
-  if (!IsConnected()) return events_.PrintException(TcpEvent::SendFail, "TCP Send Error! UnConnected");
+  if (!IsConnected())
+    return events_.PrintException(TcpEvent::SendFail, "TCP Send Error! UnConnected");
   if (std::optional<TcpBlock> frame = TcpParser::Pack(payload)) {
     return connection_->Send(std::move(*frame));
   }
-  events_.PrintException(TcpEvent::SendFail,
-                         fmt::format("parameter error，unable to generate data: data {0} length {1}",
-                                     -1, payload.size() + 2));
+  events_.PrintException(
+      TcpEvent::SendFail,
+      fmt::format("parameter error，unable to generate data: data {0} length {1}", -1,
+                  payload.size() + 2));
 }
 
 void TcpClient::Update() {

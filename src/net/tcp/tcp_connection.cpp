@@ -15,7 +15,8 @@ void TcpSafeQueue::PrintException(TcpEvent event, const std::string& text) {
   Enqueue({event, {text, text.size()}});
 }
 
-TcpConnection::TcpConnection(std::vector<std::string> addresses, uint16_t port, TcpSafeQueue& events)
+TcpConnection::TcpConnection(std::vector<std::string> addresses, uint16_t port,
+                             TcpSafeQueue& events)
     : events_(events) {
   thread_.Post([this, addresses = std::move(addresses), port] {
     socket_.emplace(thread_).Connect(addresses, port,

@@ -3,8 +3,8 @@
 
 #include "engine/base/files.h"
 #include "engine/base/text.h"
-#include "engine/web/web_request.h"
 #include "engine/scene/scene_object.h"
+#include "engine/web/web_request.h"
 #include "net/gateway/gateway_fixture.h"
 #include "net/gateway/ha_connector.h"
 #include "script/protobuf/protobuf_module.h"
@@ -30,7 +30,8 @@ class Chat : public GatewayTest {
     )");
   }
 
-  std::optional<GatewayServer> server{GatewayServer::Options{.session_key = BuildSettings::Current().HA_SESSION_KEY}};
+  std::optional<GatewayServer> server{
+      GatewayServer::Options{.session_key = BuildSettings::Current().HA_SESSION_KEY}};
 };
 
 TEST_F(Chat, LinesReachEveryJoinedClient) {

@@ -55,7 +55,8 @@ TEST_F(GatewayLinkTest, ClosesWhenTheHostIsUnknown) {
 
 TEST_F(GatewayLinkTest, AMalformedPortListIsAScriptError) {
   GameSetting::Current().HA_TRY_PORTS = "443,,8443";
-  EXPECT_THAT(ErrorOf("gateway:Connect('127.0.0.1', 1, 0, 7)"), testing::HasSubstr("list of ports"));
+  EXPECT_THAT(ErrorOf("gateway:Connect('127.0.0.1', 1, 0, 7)"),
+              testing::HasSubstr("list of ports"));
   EXPECT_FALSE(Logged("Connect ip="));
 }
 
@@ -82,7 +83,8 @@ TEST_F(GatewayLinkTest, TellsTheScriptsWhyItClosed) {
 TEST_F(GatewayLinkTest, StopsReadingBehindAFullQueueAndThenLearnsOfAResetBySending) {
   GoOnline();
   const Bytes large = Message(Bytes(1'000'000, 'x'));
-  for (size_t queued = 0; queued < HaNet::EventQueue::kRoom; queued += 1'000'000) WriteAndWait(large);
+  for (size_t queued = 0; queued < HaNet::EventQueue::kRoom; queued += 1'000'000)
+    WriteAndWait(large);
   peer.Reset();
   Run("gateway:SetCallback(function(event) if event ~= 255 then note(event) end end)");
   WaitUntil([&] {

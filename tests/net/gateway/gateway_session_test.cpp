@@ -64,7 +64,8 @@ TEST_F(GatewayStream, MakesTheKeyOfTheGatewaysBytesAsText) {
   // As Python's bytes.decode(errors="replace") has it.
   const Bytes key = Hex("'a' FF C3A9 E282 'b' 8080 EDA080 C0AF F09F");
   const Bytes as_text = "a�é�b��������";
-  EXPECT_EQ(EventsOf({OpenReply(key) + Rc4("prefix" + as_text)(Message("hi"))}), "open() message(hi)");
+  EXPECT_EQ(EventsOf({OpenReply(key) + Rc4("prefix" + as_text)(Message("hi"))}),
+            "open() message(hi)");
 }
 
 TEST_F(GatewayStream, ClosesOnASizeOutOfBounds) {

@@ -26,8 +26,9 @@ TEST_F(SocketManagerTest, SpeaksTheHandshakeByteForByte) {
   EXPECT_EQ(Read(43), Hex("0000002B 00000022 00000011 0010 00 00"
                           "0011 'tarn.vek.internal' 00010000 00010000"));
   Write(VersionReply());
-  EXPECT_EQ(Read(74), Hex("0000004A 00000022 00000011 0020 00 00") + properties +
-                          Hex("00000022 0007 'aclient' 00000001 0009 '127.0.0.1' 0009 '127.0.0.1'"));
+  EXPECT_EQ(Read(74),
+            Hex("0000004A 00000022 00000011 0020 00 00") + properties +
+                Hex("00000022 0007 'aclient' 00000001 0009 '127.0.0.1' 0009 '127.0.0.1'"));
   EXPECT_FALSE(Eval<bool>("gateway:IsConnectedToHA()"));
   Write(JoinReply(1));
   EXPECT_EQ(Read(57), Hex("00000039 00000022 00000011 0033 00 00") + properties +
@@ -38,7 +39,8 @@ TEST_F(SocketManagerTest, SpeaksTheHandshakeByteForByte) {
   EXPECT_TRUE(Eval<bool>("SocketManager.IsOnLink"));
 
   Run("gateway:Send('a\\0c')");
-  EXPECT_EQ(Read(31), Hex("0000001F 00000022 00000007 0050 00 00 00000007 00000000 00000003 610063"));
+  EXPECT_EQ(Read(31),
+            Hex("0000001F 00000022 00000007 0050 00 00 00000007 00000000 00000003 610063"));
   clock->Advance(3);
   EXPECT_EQ(Read(28), Hex("0000001C 00000022 00000011 0024 00 00 00000000 0000000000000000"));
 
@@ -106,7 +108,8 @@ TEST_F(SocketManagerTest, TheCloseOfOneLinkDoesNotEndTheNext) {
 TEST_F(SocketManagerTest, ACallbackMayDestroyTheManager) {
   GoOnline();
   Run("gateway:SetCallback(function(...) note(...) destroy() end)");
-  SetGlobal("destroy", std::function<void()>([] { DestroyNow(&SocketManager::Instance()->object()); }));
+  SetGlobal("destroy",
+            std::function<void()>([] { DestroyNow(&SocketManager::Instance()->object()); }));
   WriteAndWait(Message("first") + Message("second"));
   EXPECT_EQ(Heard(), "255:first");
   EXPECT_TRUE(StepUntil([&] { return peer.ended(); }));

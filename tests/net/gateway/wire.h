@@ -1,4 +1,5 @@
-// The gateway's side of the wire as literal bytes, and a textbook RC4, apart from the client's code.
+// The gateway's side of the wire as literal bytes, and a textbook RC4, apart from the client's
+// code.
 #pragma once
 
 #include <array>
@@ -56,7 +57,8 @@ inline Bytes JoinReply(int stage, const std::string& address = " 10.0.0.9 :5000"
 inline Bytes ServiceList(std::initializer_list<int> ids) {
   Bytes body = Hex("00000000 00000000") + U32(ids.size());
   for (int id : ids) {
-    body += Hex("00000000 0001 't'") + U32(id) + Hex("0001 'n' 00000001 00000002 00000003 04 05 0001 'd'");
+    body += Hex("00000000 0001 't'") + U32(id) +
+            Hex("0001 'n' 00000001 00000002 00000003 04 05 0001 'd'");
   }
   return Packet(52, body);
 }

@@ -65,7 +65,8 @@ TEST_F(TcpClientTest, SendsInOrderAndRefusesWhatNoFrameHolds) {
       "for i = 1, 150 do client:Send(string.char(i):rep(65535)) end");
   EXPECT_THAT(Heard(), HasSubstr("8:parameter error，unable to generate data"));
   EXPECT_TRUE(TakeError("TCP Send Error ! data = null"));
-  for (int i = 1; i <= 150; ++i) ASSERT_TRUE(Read(65537) == Hex("FFFF") + Bytes(65535, char(i))) << i;
+  for (int i = 1; i <= 150; ++i)
+    ASSERT_TRUE(Read(65537) == Hex("FFFF") + Bytes(65535, char(i))) << i;
 }
 
 TEST_F(TcpClientTest, StopsQueueingForAPeerThatDoesNotRead) {

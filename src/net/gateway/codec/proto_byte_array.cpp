@@ -54,7 +54,9 @@ void ProtoByteArray::WriteByteData(BytesView bytes) {
   position_ += bytes.size();
 }
 
-void ProtoByteArray::WriteBase64Data(std::string_view base64) { WriteByteData(DecodeBase64(base64)); }
+void ProtoByteArray::WriteBase64Data(std::string_view base64) {
+  WriteByteData(DecodeBase64(base64));
+}
 
 void ProtoByteArray::compress() {
   bytes_ = ZipLibUtils::Compress(bytes_);

@@ -113,8 +113,9 @@ void ServiceQueryResponseInstruction::fromBytes(ProtoByteArray packet) {
 }
 
 void ServiceQueryResponseInstruction::execute(GatewaySession& session) {
-  session.AddEventObj(
-      {.type = HaNet::Event_Service, .services = std::move(services), .services_size = header().size});
+  session.AddEventObj({.type = HaNet::Event_Service,
+                       .services = std::move(services),
+                       .services_size = header().size});
 }
 
 void MessageReceivedInstruction::execute(GatewaySession& session) {
