@@ -9,6 +9,8 @@
 #include "core/files/io_helper.h"
 #include "core/files/package_files.h"
 #include "engine/base/text.h"
+#include "engine/render/texture.h"
+#include "engine/web/web_request.h"
 #include "support/script_test.h"
 
 namespace skiff {
@@ -68,6 +70,23 @@ TEST_F(FilesTest, AFullDiskLeavesTheOldFileAndNothingElse) {
   EXPECT_TRUE(TakeError("too large"));
   EXPECT_EQ(ReadFile(kept), "old");
   EXPECT_THAT(*IOHelper::GetFiles(data.path()), ElementsAre(kept));
+}
+
+TEST_F(FilesTest, APictureIsWrittenDownloadedAndDecodedAgain) {
+  using FileHelper::ImageFormat;
+  const Color red{1, 0, 0, 1};
+  Texture& picture = Create<Texture>(3, 2);
+  picture.SetPixel(2, 1, red);
+  FileHelper::WriteAllBytes(data / "a.png", &picture, ImageFormat::PNG, 0);
+  FileHelper::WriteAllBytes(data / "a.jpg", &picture, ImageFormat::JPG, 80);
+  EXPECT_TRUE(ReadFile(data / "a.jpg").starts_with("\xFF\xD8"));
+
+  auto found = WebRequest::Get(FileHelper::GetLocalFileUrl(data / "a.png"));
+  auto missing = WebRequest::Get(FileHelper::GetLocalFileUrl(data / "missing"));
+  ASSERT_TRUE(StepUntil([&] { return found->done() && missing->done(); }));
+  EXPECT_EQ(ByteArray::CreateFromWWW(found.get())->ToTexture2D()->GetPixel(2, 1), red);
+  EXPECT_EQ(ByteArray::CreateFromWWW(missing.get()), nullptr);
+  EXPECT_THROW(FileHelper::WriteAllBytes(data / "a.png", *missing), std::runtime_error);
 }
 
 TEST_F(FilesTest, ScriptsCopyMoveAndClear) {

@@ -74,6 +74,7 @@ TEST(StringHelperTest, SplitsAndRewrites) {
   EXPECT_THAT(SplitByNewline("a\r\nb\n\rc"), ElementsAre("a", "b", "\rc"));
   EXPECT_EQ(ChangeColorToUpper("[[ff00aa]x[b][abcde][ff00aa80][abcdefghi][ab-def][abcdef"),
             "[[FF00AA]x[b][abcde][FF00AA80][abcdefghi][ab-def][abcdef");
+  EXPECT_EQ(WrapColor("red", Color{1, 0, 0}), "[c][FF0000]red[-][/c]");
   EXPECT_EQ(FilterEmoji("a😀游☀🚀🤔"), "a游🤔");
 }
 

@@ -3,6 +3,8 @@
 #include "core/codecs/base64.h"
 #include "core/codecs/zip_lib_utils.h"
 #include "engine/base/text.h"
+#include "engine/render/texture.h"
+#include "engine/web/web_request.h"
 
 namespace skiff {
 
@@ -12,6 +14,10 @@ std::shared_ptr<ByteArray> ByteArray::Of(Bytes bytes) {
 
 std::shared_ptr<ByteArray> ByteArray::CreateFromBase64(std::string_view text) {
   return Of(DecodeBase64(text));
+}
+
+std::shared_ptr<ByteArray> ByteArray::CreateFromWWW(const WebRequest* download) {
+  return download && download->done() && !download->error() ? Of(download->bytes()) : nullptr;
 }
 
 void ByteArray::UnCompress() {
@@ -28,6 +34,13 @@ void ByteArray::Compress() {
 std::string ByteArray::ToBase64String() const { return EncodeBase64(bytes_); }
 
 std::string ByteArray::ToUTF8String() const { return ValidUtf8(bytes_); }
+
+Texture* ByteArray::ToTexture2D() const {
+  if (bytes_.empty()) return nullptr;
+  Texture& texture = Create<Texture>();
+  texture.LoadImage(bytes_);
+  return &texture;
+}
 
 BytesArgument Converter<BytesArgument>::From(const Value& value) {
   if (value.is(Value::Kind::Text)) return {value.text()};

@@ -9,6 +9,9 @@
 
 namespace skiff {
 
+class Texture;
+class WebRequest;
+
 class ByteArray : public Shared {
  public:
   explicit ByteArray(Bytes bytes = {}) : bytes_(std::move(bytes)) {}
@@ -17,6 +20,8 @@ class ByteArray : public Shared {
   static std::shared_ptr<ByteArray> CreateFromUtf8(std::string text) { return Of(std::move(text)); }
   // Throws `FormatError`.
   static std::shared_ptr<ByteArray> CreateFromBase64(std::string_view text);
+  // Null unless the download has finished without an error.
+  static std::shared_ptr<ByteArray> CreateFromWWW(const WebRequest* download);
 
   const Bytes& bytes() const { return bytes_; }
   size_t Length() const { return bytes_.size(); }
@@ -29,6 +34,8 @@ class ByteArray : public Shared {
   std::string ToUTF8String() const;
   // In the platform's own encoding, which is UTF-8 on all of ours.
   std::string ToEncodingString() const { return ToUTF8String(); }
+  // A new texture of a PNG or JPEG image; it is empty for anything else. Null without bytes.
+  Texture* ToTexture2D() const;
 
  private:
   Bytes bytes_;

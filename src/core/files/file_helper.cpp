@@ -8,6 +8,9 @@
 #include "core/log/game_debug.h"
 #include "engine/content/asset.h"
 #include "engine/host/host.h"
+#include "engine/input/input.h"
+#include "engine/render/texture.h"
+#include "engine/web/web_request.h"
 
 namespace skiff::FileHelper {
 
@@ -41,6 +44,9 @@ void DeleteDirectory(const std::string& dir, bool recursive) {
 void DeleteFile(const std::string& file) {
   if (IsExist(file)) fs::remove(file);
 }
+
+std::string ClipBoard() { return Input::Clipboard(); }
+void SetClipBoard(const std::string& text) { Input::SetClipboard(text); }
 
 std::optional<Bytes> ReadAllBytes(const std::string& path) {
   try {
@@ -78,6 +84,20 @@ void WriteAllBytes(const std::string& path, const ByteArray& byteArray) {
 
 void WriteAllBytes(const std::string& path, const TextAsset& asset) {
   WriteAllBytes(path, asset.bytes());
+}
+
+void WriteAllBytes(const std::string& path, const WebRequest& download) {
+  if (!download.done() || download.error()) {
+    throw std::runtime_error("no finished download to write to " + path);
+  }
+  WriteAllBytes(path, download.bytes());
+}
+
+void WriteAllBytes(const std::string& path, const Texture* texture, ImageFormat format,
+                   int quality) {
+  if (path.empty() || !texture) return;
+  const Image& image = texture->image();
+  WriteAllBytes(path, format == ImageFormat::PNG ? image.EncodePng() : image.EncodeJpeg(quality));
 }
 
 void WriteAllText(const std::string& path, std::string_view text) { WriteAllBytes(path, text); }

@@ -14,8 +14,12 @@ namespace skiff {
 
 class ByteArray;
 class TextAsset;
+class Texture;
+class WebRequest;
 
 namespace FileHelper {
+
+enum class ImageFormat { JPG = 0, PNG = 1 };
 
 // True for a file, not for a folder.
 bool IsExist(const std::string& path);
@@ -27,6 +31,9 @@ void DeleteFile(const std::string& file);
 
 inline std::string GetLocalFileUrl(const std::string& filePath) { return "file://" + filePath; }
 
+std::string ClipBoard();
+void SetClipBoard(const std::string& text);
+
 std::optional<Bytes> ReadAllBytes(const std::string& path);
 // Valid UTF-8, whichever encoding the file's byte-order mark names.
 std::optional<std::string> ReadAllText(const std::string& path);
@@ -37,6 +44,11 @@ void WriteAllBytes(const std::string& path, BytesView bytes,
                    Durability durability = Durability::Now);
 void WriteAllBytes(const std::string& path, const ByteArray& byteArray);
 void WriteAllBytes(const std::string& path, const TextAsset& asset);
+// Throws unless the download has finished without an error.
+void WriteAllBytes(const std::string& path, const WebRequest& download);
+// Does nothing without a path or a texture. Only JPEG has a quality.
+void WriteAllBytes(const std::string& path, const Texture* texture, ImageFormat format,
+                   int quality);
 void WriteAllText(const std::string& path, std::string_view text);
 
 namespace detail {

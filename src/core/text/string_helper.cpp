@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "toolkit/text/printer/markup.h"
+
 namespace skiff::StringHelper {
 namespace {
 
@@ -68,6 +70,8 @@ std::string RemoveNewline(std::string_view text) {
   return line;
 }
 
+std::string StripChatSymbols(std::string_view str) { return MirelText::StripSymbols(str); }
+
 std::string ChangeColorToUpper(std::string_view str) {
   constexpr size_t kShortestCode = 6;
   constexpr size_t kLongestCode = 8;
@@ -87,6 +91,10 @@ std::string WrapColor(std::string_view txt, std::string_view colorSymbol) {
 
 std::string WrapColor(int val, std::string_view colorSymbol) {
   return WrapColor(std::to_string(val), colorSymbol);
+}
+
+std::string WrapColor(std::string_view txt, Color color) {
+  return WrapColor(txt, MirelText::EncodeColor(color));
 }
 
 std::string WrapSymbol(std::string_view txt, std::string_view symbol) {

@@ -13,6 +13,8 @@
 
 namespace skiff {
 
+class UIInput;
+
 namespace StringHelper {
 
 // As in "500 B" and "1.5 KB", with at most two decimals.
@@ -34,9 +36,11 @@ std::vector<std::string> SplitByNewline(std::string_view text);
 std::string RemoveNewline(std::string_view text);
 
 // Label markup.
+std::string StripChatSymbols(std::string_view str);
 std::string ChangeColorToUpper(std::string_view str);
 std::string WrapColor(std::string_view txt, std::string_view colorSymbol);
 std::string WrapColor(int val, std::string_view colorSymbol);
+std::string WrapColor(std::string_view txt, Color color);
 std::string WrapSymbol(std::string_view txt, std::string_view symbol);
 std::string WrapURL(std::string_view txt, std::string_view link);
 // The log's colour tag.
@@ -65,6 +69,9 @@ inline std::optional<std::string> ValidateStrLength(std::string_view, int /*min*
 }
 
 std::string FilterEmoji(std::string_view rawStr);
+void FilterEmoji(UIInput& input);
+// Takes the last character away, unless it is the only one.
+void AdjustInputText(UIInput& input);
 
 }  // namespace StringHelper
 
