@@ -9,6 +9,7 @@
 #include "engine/host/host.h"
 #include "engine/render/render_texture.h"
 #include "engine/window/display.h"
+#include "support/default_font.h"
 #include "support/paths.h"
 
 namespace skiff {
@@ -43,6 +44,7 @@ void UseBuiltInResources() {
   using Options = std::filesystem::copy_options;
   std::filesystem::copy(SourcePath("resources"), Host::Current().package_folder + "/resources",
                         Options::recursive | Options::skip_existing);
+  UseDefaultFont();
 }
 
 Picture::Picture(Image image) : image_(std::move(image)) { SaveWhenAsked(image_); }

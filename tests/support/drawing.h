@@ -17,7 +17,8 @@ namespace skiff {
 
 class RenderTexture;
 
-// Copies the checkout's "resources" into the running engine's package, beside what is there.
+// Puts the checkout's "resources" and the default font into the running engine's package, beside
+// what is there.
 void UseBuiltInResources();
 
 class Picture {

@@ -74,7 +74,8 @@ Object* Resources::Load(const std::string& path) {
   // A file that is being loaded already has referred to itself, by whatever detour.
   if (!asset && loaded.loading.insert(*file).second) {
     AssetResolver find_asset = [](const std::string& other) { return Load(other); };
-    Guarded([&] { asset = DecodeAsset({*file, ReadFile(*file), find_asset}); });
+    std::string own_path = file->substr(wanted.size() - path.size());
+    Guarded([&] { asset = DecodeAsset({own_path, ReadFile(*file), find_asset}); });
     loaded.loading.erase(*file);
   }
   return loaded.by_path[wanted] = asset;

@@ -32,13 +32,21 @@ void UILayoutPass::Run() {
     if (rects_[i]) rects_[i]->FollowAnchors();
   }
 
-  drawn_.clear();
-  for (size_t i = 0, count = rects_.size(); i < count; ++i) {
-    if (rects_[i]) rects_[i]->Refresh();
-  }
-
+  RefreshRects();
   UpdatePanels();
   CallRenderCallbacks();
+}
+
+void UILayoutPass::RefreshRects() {
+  constexpr int kMostRounds = 5;
+  int round = 0;
+  do {
+    repeat_ = false;
+    drawn_.clear();
+    for (size_t i = 0, count = rects_.size(); i < count; ++i) {
+      if (rects_[i]) rects_[i]->Refresh();
+    }
+  } while (repeat_ && ++round < kMostRounds);
 }
 
 void UILayoutPass::CloseGaps() {

@@ -27,6 +27,10 @@ class UILayoutPass {
   // the one in which they were made.
   Signal<> arrange;
 
+  // For a widget whose turn spoils what others have filled, or makes a new one: has the widgets
+  // gone through once more in this pass, a few times at most.
+  void Repeat() { repeat_ = true; }
+
  private:
   friend class UIPanel;
   friend class UIRect;
@@ -37,12 +41,14 @@ class UILayoutPass {
 
   void Run();
   void CloseGaps();
+  void RefreshRects();
   void UpdatePanels();
   void CallRenderCallbacks();
 
   // A rect that goes leaves a null, so that callbacks can come and go during a pass.
   std::vector<UIRect*> rects_;
   bool has_gaps_ = false;
+  bool repeat_ = false;
   std::vector<UIPanel*> panels_;
 
   // Of this pass: every widget that a panel draws.

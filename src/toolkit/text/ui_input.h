@@ -29,7 +29,8 @@ class UIInput : public Component, public UIListener {
     NamePhonePad,
     EmailAddress,
   };
-  // By default Return submits when the label has room for only one line.
+  // By default Return submits when the label has room for only one line. With Control it always
+  // does.
   enum class OnReturnKey { Default, Submit, NewLine };
 
   // Gives the character to take in place of one about to go in at `index`; 0 rejects it.
@@ -65,7 +66,7 @@ class UIInput : public Component, public UIListener {
   OnReturnKey onReturnKey = OnReturnKey::Default;
   int characterLimit = 0;  // 0 for none
 
-  Color activeTextColor;
+  std::optional<Color> activeTextColor;  // without one set, the colour that the label has at first
   Color defaultColor{0.55f, 0.55f, 0.55f};
   Color selectionColor{0.25f, 0.55f, 1, 0.45f};
 
@@ -86,15 +87,18 @@ class UIInput : public Component, public UIListener {
 
   size_t Limit() const;
   bool IsSingleLine() const;
-  void Handle(const Keystroke& stroke);
-  bool HandleShortcut(KeyCode key);
+  // True for a stroke that submits.
+  bool HandleKeystroke(const Keystroke& stroke);
+  void HandleShortcut(KeyCode key);
   void Type(std::string_view text);
-  void MoveByLines(int lines, bool select);
+  size_t CaretOnNeighbouringLine(bool above) const;
   void MoveToPointer(bool select);
 
   std::u32string Masked() const;
-  void Scroll(UILabel& label, std::u32string_view text);
+  void Scroll(UILabel& shown, std::u32string_view text);
   void UpdateLabel();
+  void UpdateCaret(UILabel& shown);
+  void RemoveCaret();
 
   Ref<UILabel> label_;
   Ref<UIInputCaret> caret_;

@@ -112,31 +112,32 @@ class UILabel : public UIWidget {
   struct Surroundings {
     bool operator==(const Surroundings&) const = default;
 
-    Handle toolkit_font;
-    Handle dynamic_font;
-    uint64_t revision = 0;
+    const void* toolkit_font = nullptr;
+    const void* dynamic_font = nullptr;
+    const void* emoji_atlas = nullptr;
     uint64_t emoji_atlas_version = 0;
+    uint64_t revision = 0;
     float pixel_density = 1;
   };
 
   Surroundings LookAround() const;
-  bool ResizesAlong(UIEdge low, UIEdge high) const;
+  bool Resizes() const;
+  bool IsPinned(UIEdge low, UIEdge high) const { return anchor(low) && anchor(high); }
   Alignment EffectiveAlignment() const;
   Material* DrawnMaterial() const;
+  Vector2 NudgeToPixels() const;
 
   void Restyle();
-  void RunModifier();
   void ProcessText();
   void SpreadCharacters();
   void SetUpPrinter(float scale);
   void LayOutAt(float scale);
   void ShrinkToFit();
-  void ResizeToFit(bool width, bool height);
+  void ResizeToFit();
 
   std::string text_;
   LabelStyle style_;
   Modifier modifier_;
-  bool modifying_ = false;
   Ref<UIRoot> root_;
   Ref<UIEmojiTexture> emoji_texture_;
 
@@ -144,9 +145,14 @@ class UILabel : public UIWidget {
   TextLayout layout_;
   Surroundings surroundings_;
   float scale_ = 1;  // below 1 while the text is shrunk to fit
-  int texture_version_ = 0;
   bool stale_ = true;
   bool processing_ = false;
+
+  // What the quads were made for.
+  int texture_version_ = 0;
+  Vector2 nudge_{0};
+  uint32_t place_version_ = 0;
+  bool moving_ = false;
 };
 
 }  // namespace skiff

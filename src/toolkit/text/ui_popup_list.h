@@ -57,7 +57,8 @@ class UIPopupList : public Component, public UIListener {
   UIWidget& AddBox(const std::string& sprite, Color color, int depth);
   UILabel& AddItemLabel(const std::string& item);
   void AddRow(const std::string& item, Rect place, UIWidget& highlight);
-  Rect Place(Vector2 size) const;
+  void AddBackdrop();
+  Rect Place(Rect own, Vector2 size) const;
 
   std::string value_;
   Ref<SceneObject> list_;

@@ -32,7 +32,7 @@ class UIBasicSprite : public UIWidget {
   virtual std::optional<Picture> picture() const = 0;
 
  private:
-  void OnFill() final;
+  void OnFill() override;
 
   Type type_ = Type::Simple;
   Rect draw_region_{0, 0, 1, 1};

@@ -24,6 +24,7 @@ class Font final : public Object {
   explicit Font(Bytes file);
 
   Material* material() const { return material_; }
+  Texture* texture() const { return atlas_.texture(); }
 
   // In whole pixels. Measuring rasterises nothing.
   int Advance(char32_t character, int size, bool bold = false) const;

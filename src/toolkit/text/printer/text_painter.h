@@ -5,6 +5,7 @@
 
 namespace skiff {
 
+class Material;
 struct UIGeometry;
 
 // The lists of a widget's geometry or of a mesh.
@@ -17,6 +18,9 @@ struct QuadLists {
   std::vector<Vector2>& uvs;
   std::vector<Color>& cols;
 };
+
+// Whether its shader blends colours that have their alpha multiplied in.
+bool IsPremultiplied(const Material* material);
 
 // These append, with the layout's top-left corner at `origin`.
 void PaintText(const TextLayout& layout, Vector2 origin, QuadLists out);

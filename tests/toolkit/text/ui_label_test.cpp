@@ -1,0 +1,187 @@
+#include "toolkit/text/emoji/emoji_animation_controller.h"
+#include "toolkit/text/emoji/ui_emoji_texture.h"
+#include "toolkit/text/text_fixture.h"
+
+namespace skiff {
+namespace {
+
+using UILabelTest = TextTest;
+
+TEST_F(UILabelTest, DrawsColourCodesAndEmoji) {
+  StartShortCodes();
+  UILabel& label = NewLabel("#A国国#n#5_00[00FF00]国国[-]\n国国", 300, 170);
+  label.SetFont(&FontWithEmoji());
+  label.SetFontSize(40);
+  Step();
+
+  Picture picture = TakePicture();
+  EXPECT_GT(picture.Count(kRed, {320, 140, 80, 40}), 400);
+  EXPECT_EQ(picture.Count(kBlue, {400, 100, 80, 80}), 80 * 80);
+  EXPECT_EQ(picture.Count(kBlue), 80 * 80);
+  EXPECT_EQ(picture.Count(kGreen, {480, 140, 80, 40}), picture.Count(kRed));
+  EXPECT_EQ(picture.Count(kWhite, {320, 60, 80, 40}), picture.Count(kRed));
+}
+
+TEST_F(UILabelTest, OverflowModes) {
+  UILabel& label = NewLabel("一二三四五六七八", 60, 40);
+  EXPECT_EQ(label.processed_text(), "一二三\n四五六");
+
+  label.SetOverflow(TextOverflow::ShrinkContent);
+  EXPECT_EQ(label.processed_text(), "一二三四\n五六七八");
+  EXPECT_EQ(label.printed_size(), Vector2(60, 30));
+
+  label.SetOverflow(TextOverflow::ResizeHeight);
+  EXPECT_EQ(label.height(), 60);
+  label.SetWidth(80);
+  EXPECT_EQ(label.height(), 40);
+
+  label.SetOverflow(TextOverflow::ResizeFreely);
+  label.SetSpacingX(2);
+  EXPECT_EQ(label.local_rect(), (Rect{0, -20, 174, 20}));
+}
+
+TEST_F(UILabelTest, ShrinkingPrefersWholeWords) {
+  UILabel& label = NewLabel("Cancel", 50, 100);
+  label.SetOverflow(TextOverflow::ShrinkContent);
+  EXPECT_EQ(label.processed_text(), "Cancel");
+}
+
+TEST_F(UILabelTest, LinksAreFoundWhereTheyAreDrawn) {
+  UILabel& label = NewLabel("一[url=1][b]二[/b][/url]三[url=协议]四五[/url]", 90, 100);
+  label.SetPivot(UIPivot::BottomRight);
+  label.transform().SetLocalPosition({50, 20, 0});
+  auto url_at = [&](float x, float y) {
+    return label.GetUrlAtPosition(label.transform().TransformPoint({x, y, 0})).value_or("none");
+  };
+  EXPECT_EQ(url_at(-70, 30), "none");
+  EXPECT_EQ(url_at(-50, 30), "1");
+  EXPECT_EQ(url_at(-30, 30), "none");
+  EXPECT_EQ(url_at(-10, 30), "协议");
+  EXPECT_EQ(url_at(-10, 10), "协议");
+  EXPECT_EQ(url_at(-30, 10), "none");
+  EXPECT_EQ(url_at(-10, 50), "none");
+}
+
+TEST_F(UILabelTest, TheEmojiWidgetComesWhenNeededAndTakesNoEffect) {
+  UILabel& label = NewLabel("plain");
+  label.SetFont(&FontWithEmoji());
+  label.Set(&LabelStyle::effectStyle, TextEffect::Outline);
+  Step();
+  EXPECT_EQ(label.emoji_texture(), nullptr);
+
+  label.SetText("a#5_00");
+  Step();
+  UIEmojiTexture& emoji = *label.emoji_texture();
+  EXPECT_EQ(emoji.name(), "[emoticon]");
+  EXPECT_EQ(emoji.depth(), 200);
+  EXPECT_EQ(emoji.geometry()[0]->verts.size(), 4u);
+  EXPECT_EQ(label.geometry()[0]->verts.size(), 5 * 4u);
+
+  auto& copy = *Instantiate(label.object(), &root->transform()).GetComponent<UILabel>();
+  Step();
+  EXPECT_EQ(copy.transform().children().size(), 1u);
+  EXPECT_EQ(copy.emoji_texture()->geometry()[0]->verts, emoji.geometry()[0]->verts);
+
+  label.SetEnabled(false);
+  EXPECT_FALSE(emoji.enabled());
+  label.SetEnabled(true);
+  Step();
+  EXPECT_TRUE(emoji.enabled());
+  label.SetText("plain");
+  Step();
+  EXPECT_FALSE(emoji.enabled());
+}
+
+TEST_F(UILabelTest, EmojiStepThroughTheirFrames) {
+  UILabel& label = NewLabel("");
+  auto& animation = label.object().AddComponent<EmojiAnimationController>();
+  EXPECT_FALSE(animation.SetEmojiText("no emoji font #5"));
+  EXPECT_EQ(label.text(), "no emoji font #5");
+
+  label.SetFont(&FontWithEmoji());
+  EXPECT_TRUE(animation.SetEmojiText("#5#51 #123 #9 #5"));
+  for (const char* expected : {"#5_00#51_00 #12_003 #9 #5_00", "#5_01#51_01 #12_003 #9 #5_01",
+                               "#5_02#51_00 #12_003 #9 #5_02", "#5_00#51_01 #12_003 #9 #5_00"}) {
+    Step(16);  // exactly 0.25 s, which is not yet enough
+    EXPECT_EQ(label.text(), expected);
+    Step();
+  }
+  EXPECT_FALSE(animation.SetEmojiText("still"));
+  StepFor(1);
+  EXPECT_EQ(label.text(), "still");
+}
+
+TEST_F(UILabelTest, SpreadsCharactersOverItsWidth) {
+  UILabel& label = NewLabel("一二三四", 112, 50);
+  label.Set(&LabelStyle::adjustSpacingX, true);
+  Step();
+  EXPECT_EQ(label.spacing_x(), 10);
+  EXPECT_EQ(label.style().overflow, TextOverflow::ResizeFreely);
+  EXPECT_EQ(label.local_rect(), (Rect{0, -50, 112, 50}));
+
+  label.SetFont(&DigitFont());
+  label.SetText("1");
+  EXPECT_EQ(label.spacing_x(), 10);
+  label.SetFont(nullptr);
+  EXPECT_EQ(label.spacing_x(), 0);
+}
+
+TEST_F(UILabelTest, ScriptsCopyAStyleWholeOrNotAtAll) {
+  SetGlobal("a", NewLabel("a"));
+  SetGlobal("b", NewLabel("b"));
+  SetGlobal("font", FontWithEmoji());
+  Run(R"(
+    a.bitmapFont, a.fontSize, a.effectStyle, a.color, a.mTextBold = font, 31, "Outline8", "#FF0000", true
+    style = a:GetTextStyleData()
+    b:SetTextStyleData(style)
+    assert(b.bitmapFont == font and b.fontSize == 31 and b.effectStyle == UILabel.Effect.Outline8)
+    assert(b.color.g == 0 and b.mTextBold and b.text == "b" and b.printedSize.y == 31)
+    style.mFontSize = 12
+  )");
+  EXPECT_THAT(ErrorOf("style.mTextBold = nil; b:SetTextStyleData(style)"),
+              testing::HasSubstr("mTextBold"));
+  EXPECT_THAT(ErrorOf("style.mFont = b.bitmapFont.name; b:SetTextStyleData(style)"),
+              testing::HasSubstr("mFont"));
+  EXPECT_EQ(Eval<int>("b.fontSize"), 31);
+  EXPECT_EQ(NewLabel("").GetTextStyleData().fields.size(), 28u);
+}
+
+TEST_F(UILabelTest, AModifierMayDoAnythingToItsLabel) {
+  Ref<UILabel> label = &NewLabel("quiet");
+  SetGlobal("label", *label);
+  Run("label.customModifier = function(text) label.width = label.printedSize.x + 200 return "
+      "text:upper() end");
+  EXPECT_EQ(label->processed_text(), "QUIET");
+
+  label->SetFont(&FontWithEmoji());
+  label->SetCustomModifier([&](const std::string&) {
+    DestroyNow(&label->object());
+    return "#5_00";
+  });
+  Step(2);
+  EXPECT_FALSE(label);
+}
+
+TEST_F(UILabelTest, ExtremeValuesDrawSomethingBounded) {
+  UILabel& label = NewLabel(std::string(150'000, 'x'));
+  label.SetOverflow(TextOverflow::ResizeFreely);
+  EXPECT_EQ(label.layout().cells().size(), TextLayout::kMaxCells);
+
+  label.SetText("[u]missing \U000E01FF glyph \xC3");
+  for (int extreme : {std::numeric_limits<int>::min(), -1, 0, std::numeric_limits<int>::max()}) {
+    for (int overflow = 0; overflow < 4; ++overflow) {
+      label.SetOverflow(TextOverflow(overflow));
+      label.SetFontSize(extreme);
+      label.SetSpacingX(extreme);
+      label.SetSpacingY(extreme);
+      label.Set(&LabelStyle::maxLineCount, extreme);
+      Step();
+      for (const auto& part : label.geometry()) {
+        EXPECT_TRUE(std::all_of(part->verts.begin(), part->verts.end(), IsFinite));
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace skiff
