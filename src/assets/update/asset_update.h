@@ -16,6 +16,7 @@ namespace skiff::AssetPipeline {
 class DllUpdate;
 class MiniPackage;
 class ResourcePatch;
+class UpdateRun;
 struct MiniResConfig;
 struct ResConfig;
 struct StaticConfig;
@@ -75,7 +76,7 @@ class AssetUpdate : public Component {
   void CleanUpBundleResFolder();
   void CleanUpDllFolder();
   // Makes `DoApplicationQuit` wipe the downloaded content instead of saving the manifest.
-  void MarkCleanUpResFlag();
+  void MarkCleanUpResFlag() { wipe_at_quit_ = true; }
   void DoApplicationQuit();
 
   static std::string FormatBytes(int64_t bytes);
@@ -88,9 +89,12 @@ class AssetUpdate : public Component {
   bool isshenhe = false;  // a review server, which gets no CDN update
 
  private:
-  struct Parts;
+  struct Jobs;
 
-  std::unique_ptr<Parts> parts_;
+  UpdateRun& run() const;
+
+  std::unique_ptr<Jobs> jobs_;
+  bool wipe_at_quit_ = false;
 };
 
 }  // namespace skiff::AssetPipeline

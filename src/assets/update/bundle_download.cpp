@@ -1,0 +1,76 @@
+#include "assets/update/bundle_download.h"
+
+#include "assets/update/zip_manager.h"
+#include "core/files/file_helper.h"
+#include "core/files/game_res_path.h"
+#include "engine/base/text.h"
+#include "engine/host/host.h"
+#include "engine/scene/on_thread_pool.h"
+
+namespace skiff::AssetPipeline {
+namespace {
+
+bool IsZipped(const ResInfo& entry) { return entry.remoteZipType == CompressType::CustomZip; }
+
+DownloadTarget TargetFor(const ResInfo& entry, const std::string& path, Durability durability) {
+  DownloadTarget target{.durability = durability, .size = entry.size};
+  if (!entry.MD5.empty()) target.md5 = entry.MD5;
+  if (!IsZipped(entry)) target.path = path;
+  return target;
+}
+
+}  // namespace
+
+BundleDownload::BundleDownload(const std::string& remote_root, ResInfo entry, Durability durability)
+    : entry(std::move(entry)),
+      path(this->entry.GetABPath(GameResPath::bundleRoot())),
+      download(this->entry.GetRemotePath(remote_root), TargetFor(this->entry, path, durability)) {}
+
+Routine BundleDownload::Run() {
+  if (!IsZipped(entry) && !entry.MD5.empty() && FileHelper::IsExist(path)) {
+    auto adoption = AdoptLeftover();
+    co_await adoption;
+    if (download.outcome == Download::Outcome::Done) co_return;
+  }
+  auto transfer = download.Run();
+  co_await transfer;
+  if (download.outcome == Download::Outcome::Done && IsZipped(entry)) {
+    auto unpacking = Unpack();
+    co_await unpacking;
+  }
+}
+
+// A run that was killed leaves bundles that no saved manifest names. After a power cut their names
+// prove nothing, but their digests do.
+Routine BundleDownload::AdoptLeftover() {
+  auto digest = std::make_shared<std::string>();
+  auto hashing = OnThreadPool([digest, file = path] { *digest = MD5Hashing::HashFile(file); });
+  co_await hashing;
+  if (*digest != entry.MD5) co_return;
+  download.outcome = Download::Outcome::Done;
+  Host::Current().exclude_from_backup(path);
+}
+
+Routine BundleDownload::Unpack() {
+  ZipManager* zip = ZipManager::Instance();
+  if (!zip) {
+    zip_error = "The application is quitting";
+    co_return;
+  }
+  zip->StarWork();
+  std::shared_ptr<const ZipProxy> task = zip->Extract(download.url, path.substr(0, path.rfind('/')),
+                                                      std::move(download.body), nullptr, nullptr);
+  // Waiting for the poll would hold each download's place for a fifth of a second.
+  while (!task->IsDone()) co_await NextFrame();
+  if (ZipManager* worker = ZipManager::Instance()) worker->CheckOutZipProxyList();
+
+  if (task->IsError()) {
+    zip_error = task->error();
+  } else if (!FileHelper::IsExist(path)) {
+    zip_error = "The archive does not hold " + std::string(FileName(path));
+  } else {
+    Host::Current().exclude_from_backup(path);
+  }
+}
+
+}  // namespace skiff::AssetPipeline
