@@ -54,14 +54,14 @@ bool ApplyStaticConfig(UpdateRun& run, const std::string& text) {
 
 Routine LoadStaticConfig(UpdateRun& run, bool test_root, OnFinish on_finish, OnText on_error) {
   std::optional<std::string> text = run.startup_file ? run.startup_file->cndUrls : std::nullopt;
-  while (!text) {
+  for (bool root_reset = false; !text; root_reset = true) {
     std::string url = StaticConfigUrl(test_root);
     auto download = DownloadText(url, text);
     co_await download;
     if (text == "") co_return on_error("net invalid，StaticConfig loading error");
     if (text) break;
     GameDebug::Log(url + ":loading error，please try again");
-    if (!GameSetting::CheckChangeServer()) co_return on_error(LocalText(kNoStaticConfigText));
+    if (root_reset || !GameSetting::CheckChangeServer()) co_return on_error(LocalText(kNoStaticConfigText));
     GameSetting::ResetHttpRoot();
   }
   if (!ApplyStaticConfig(run, *text)) co_return on_error("StaticConfig error");

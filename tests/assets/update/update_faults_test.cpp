@@ -1,0 +1,273 @@
+// Whatever goes wrong and wherever the process dies, the next launch ends with the right content.
+
+#include <filesystem>
+
+#include "assets/update/update_fixture.h"
+#include "core/files/file_helper.h"
+#include "engine/base/text.h"
+
+namespace skiff::AssetPipeline {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+enum class Fault {
+  Refused,
+  Reset,
+  Stalled,
+  NotFound,
+  Unavailable,
+  ErrorPage,
+  BadCertificate,
+  WrongDigest,
+  FailedWrite,
+  BadZip,
+  EscapingZip,
+  ZipWithoutTheBundle,
+};
+
+struct FaultCase {
+  std::string name;
+  Fault fault;
+  int attempts;
+  std::string message;  // its beginning, with URL and PATH for the bundle's
+};
+
+class BundleFaultTest : public UpdateTest, public testing::WithParamInterface<FaultCase> {
+ protected:
+  // Without a digest, only the fault itself stands between a bad body and the cache.
+  BundleFaultTest() {
+    if (fault == Fault::WrongDigest) return;
+    ResConfig manifest = second.Manifest();
+    manifest.GetResInfo(bundle)->MD5 = "";
+    cdn.Write(kRoot + "/resconfig/resConfig_2.jz", manifest.ToBytes());
+  }
+
+  Reply FaultyReply() {
+    Bytes body = second.CdnFile(bundle);
+    auto redirect = [](std::string to) { return Reply{302, "", {{"Location", to}}}; };
+    switch (fault) {
+      case Fault::Refused: return redirect(refusing.Url());
+      case Fault::Reset: return {.body = body, .fault = Reply::Fault::Reset};
+      case Fault::Stalled: return {.body = body, .fault = Reply::Fault::Stall};
+      case Fault::NotFound: return {404, "no such file"};
+      case Fault::Unavailable: return {503, "busy"};
+      case Fault::ErrorPage: return {.body = "<html>Sign in to this network</html>"};
+      case Fault::BadCertificate: return redirect(impostor.emplace(&certificate.emplace("a.test")).Url());
+      case Fault::WrongDigest: return {.body = body + "!"};
+      case Fault::FailedWrite: fs::create_directories(path); return {.body = body};
+      case Fault::BadZip: return {.body = body.substr(0, body.size() / 2)};
+      case Fault::EscapingZip: return {.body = ZipOf({{"../../escaped", "gotcha"}})};
+      case Fault::ZipWithoutTheBundle: return {.body = ZipOf({})};
+    }
+    return {};
+  }
+
+  // Time runs only for a stalled download, once it is the last.
+  void SkipStalls() {
+    const ResConfig* manifest = updater().CurResConfig();
+    bool alone = manifest && manifest->GetResInfo("audio/theme") &&
+                 manifest->GetResInfo("ui/main")->CRC == second.Entry("ui/main").CRC;
+    if (alone && errors.empty() && server.stalls() > CountLogged("Try again")) clock->Advance(30);
+  }
+
+  const Fault fault = GetParam().fault;
+  const std::string bundle = fault >= Fault::BadZip ? "audio/theme" : "model/hero";
+  const std::string url_path = BundleUrlPath(second, bundle);
+  const std::string path = data / "gameres/" + second.FileOf(bundle);
+  RefusingPort refusing;
+  std::optional<Certificate> certificate;
+  std::optional<HttpServer> impostor;
+};
+
+TEST_P(BundleFaultTest, EndsInItsMessageAndTheNextLaunchFetchesOnlyThatBundle) {
+  Boot();
+  ASSERT_TRUE(updater().IsNewerPackageRes());
+  updater().StartCheckOutGameRes([&](bool) { finished = true; });
+  ASSERT_TRUE(DriveUntil([&] { return finished; }));
+
+  server.On(url_path, FaultyReply());
+  each_frame = [&] { SkipStalls(); };
+  EXPECT_FALSE(Launch());
+  std::string message = ReplaceAll(GetParam().message, "URL", server.Url(url_path));
+  EXPECT_THAT(errors, ElementsAre(StartsWith(ReplaceAll(message, "PATH", path))));
+  EXPECT_EQ(server.Count(url_path), GetParam().attempts);
+  EXPECT_EQ(SavedManifest().Version, 1);
+  EXPECT_FALSE(SavedManifest().GetResInfo(bundle));
+  EXPECT_EQ(FilesBelow(data / "gameres").size(), 2u);
+  EXPECT_FALSE(fs::exists(data / "escaped"));
+
+  each_frame = nullptr;
+  server.Forget(url_path);
+  if (fault == Fault::FailedWrite) fs::remove(path);
+  ASSERT_TRUE(Launch());
+  EXPECT_EQ(server.Count(kRoot + "/res/"), 1);
+  ExpectInstalled(second);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BundleFaultTest,
+    testing::ValuesIn(std::vector<FaultCase>{
+        {"Refused", Fault::Refused, 3, "Load url error:URL"},
+        {"Reset", Fault::Reset, 3, "Load url error:URL"},
+        {"Stalled", Fault::Stalled, 3, "Load url error:URL"},
+        {"NotFound", Fault::NotFound, 1, "Load url error:URL"},
+        {"Unavailable", Fault::Unavailable, 1, "Load url error:URL"},
+        {"ErrorPage", Fault::ErrorPage, 1, "Load url error:URL"},
+        {"BadCertificate", Fault::BadCertificate, 3, "Load url error:URL"},
+        {"WrongDigest", Fault::WrongDigest, 1, "url:URL MD5值不匹配\n"},
+        {"FailedWrite", Fault::FailedWrite, 1, "Save Asset Error: PATH\n"},
+        {"BadZip", Fault::BadZip, 1, "ZipExtract url:URL error:"},
+        {"EscapingZip", Fault::EscapingZip, 1, "ZipExtract url:URL error:"},
+        {"ZipWithoutTheBundle", Fault::ZipWithoutTheBundle, 1, "ZipExtract url:URL error:"},
+    }),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(UpdateTest, AFaultInAnyRecordEndsInItsMessage) {
+  struct Case {
+    std::string path;
+    Reply reply;
+    std::string message;
+  };
+  const Reply kMissing{404, "no such file"};
+  const Reply kNonsense{.body = "nonsense"};
+  const Case kCases[] = {
+      {kStaticConfig, kMissing, "网络异常，连接服务器失败，请检查网络后重新连接"},
+      {kStaticConfig, {}, "net invalid，StaticConfig loading error"},
+      {kStaticConfig, kNonsense, "StaticConfig error"},
+      {kStaticConfig, {.body = "{}"}, "StaticConfig error"},
+      {kRoot + "/versionConfig.json", kMissing, "网络异常，连接服务器失败。Code -2"},
+      {kRoot + "/versionConfig.json", kNonsense, "网络异常，连接服务器失败。Code -2"},
+      {kRoot + "/resconfig/resConfig_2.jz", kMissing, "Load url error:http"},
+      {kRoot + "/resconfig/resConfig_2.jz", kNonsense, "未找到有效的资源下载地址"},
+      {kRoot + "/script/scriptVersion.json", kMissing, "Load url error:http"},
+      {kRoot + "/script/scriptVersion.json", kNonsense, "获取补丁信息失败 1->2"},
+      {kRoot + "/script/scriptVersion.json",
+       {.body = R"({"Scripts":{"script_1":{},"script_2":{}}})"},
+       "无法获取patch_1_2信息"},
+      {kRoot + "/script/patch_1_2", kMissing, "Load url error:http"},
+  };
+  AllowErrors("");
+  for (const Case& test : kCases) {
+    server.On(test.path, test.reply);
+    EXPECT_FALSE(Launch()) << test.path;
+    EXPECT_THAT(errors, ElementsAre(StartsWith(test.message))) << test.path;
+    server.Forget(test.path);
+  }
+  ASSERT_TRUE(Launch());
+  ExpectInstalled(second);
+}
+
+TEST_F(UpdateTest, APassingFaultCostsOnlyARetry) {
+  second.bundles["model/hero"] = Bytes(5 << 20, 'h') + "long enough to be written in pieces";
+  Publish(second);
+  std::string path = BundleUrlPath(second, "model/hero");
+  server.Handle(path, [&](const ServedRequest&) {
+    return Reply{.body = second.bundles["model/hero"],
+                 .fault = server.Count(path) < 3 ? Reply::Fault::Reset : Reply::Fault::None};
+  });
+  ASSERT_TRUE(Launch());
+  ExpectInstalled(second);
+  Quit();
+  EXPECT_EQ(std::distance(fs::directory_iterator(data / "gameres/model"), {}), 1);
+}
+
+TEST_F(UpdateTest, AManifestThatCannotBeSavedCostsNoBundle) {
+  ASSERT_TRUE(Launch());
+  Release third = second;
+  third.version = 3;
+  third.bundles["ui/main"] = "main 3";
+  Publish(third);
+
+  Boot();
+  Subscription sabotage = Events().log_received.Subscribe([&](auto line, auto, auto) {
+    if (!line.starts_with("Begin Download Asset")) return;
+    fs::remove(data / "resConfig.jz");
+    fs::create_directory(data / "resConfig.jz");
+  });
+  EXPECT_FALSE(RunSteps());
+  EXPECT_THAT(errors, ElementsAre(StartsWith("Save Asset Error: " + data / "resConfig.jz")));
+  EXPECT_TRUE(fs::exists(data / "gameres/" + second.FileOf("ui/main")));
+}
+
+class KillPointTest : public UpdateTest {
+ protected:
+  // Every state of the cache that one launch goes through, as seen at each log line and frame.
+  std::set<Files> StatesOfALaunch() {
+    std::set<Files> states;
+    each_frame = [&] { states.insert(FilesBelow(data.path())); };
+    Boot();
+    Subscription watch = Events().log_received.Subscribe([&](auto...) { each_frame(); });
+    EXPECT_TRUE(RunSteps());
+    each_frame = nullptr;
+    return states;
+  }
+
+  void Restore(const Files& state) {
+    Quit();
+    fs::remove_all(data.path());
+    fs::create_directory(data.path());
+    for (const auto& [name, bytes] : state) data.Write(name, bytes);
+  }
+};
+
+TEST_F(KillPointTest, APatchCanBeFinishedOrRolledBackFromAnyOfThem) {
+  ASSERT_TRUE(Launch());
+  Release third = second;
+  third.version = 3;
+  third.bundles["ui/main"] = "main 3";
+  third.bundles["ui/shop"] = "shop";
+  third.bundles.erase("model/hero");
+  Publish(third);
+
+  std::set<Files> states = StatesOfALaunch();
+  EXPECT_GE(states.size(), 4u);
+  for (const Files& state : states) {
+    Restore(state);
+    MakeCurrent(3);
+    ASSERT_TRUE(Launch());
+    ExpectInstalled(third);
+    // What had arrived is not fetched again.
+    size_t arrived = state.count("gameres/" + third.FileOf("ui/main")) +
+                     state.count("gameres/" + third.FileOf("ui/shop"));
+    EXPECT_EQ(server.Count(kRoot + "/res/"), 2 - int(arrived));
+
+    Restore(state);
+    if (SavedManifest().Version == 3) continue;
+    MakeCurrent(2);
+    ASSERT_TRUE(Launch());
+    ExpectInstalled(second);
+  }
+}
+
+TEST_F(KillPointTest, TheWipeForANewPackageCanBeFinishedFromAnyOfThem) {
+  ASSERT_TRUE(Launch());
+  updater().SaveVersionConfig();
+  // Older than the cache, so that nothing but the wipe can get rid of that.
+  Package(first, 2);
+  MakeCurrent(1);
+  data.Write("data/table", "survives");
+
+  std::set<Files> states = StatesOfALaunch();
+  EXPECT_GE(states.size(), 6u);
+  for (const Files& state : states) {
+    Restore(state);
+    ASSERT_TRUE(Launch());
+    ExpectInstalled(first);
+    EXPECT_EQ(ReadFile(data / "data/table"), "survives");
+  }
+}
+
+TEST_F(KillPointTest, ALeftoverThatNeverReachedTheDiskIsFetchedAgain) {
+  MakeCurrent(1);
+  ASSERT_TRUE(Launch());
+  data.Write("gameres/" + second.FileOf("model/hero"), Bytes(3000, '\0'));
+  MakeCurrent(2);
+  ASSERT_TRUE(Launch());
+  ExpectInstalled(second);
+}
+
+}  // namespace
+}  // namespace skiff::AssetPipeline

@@ -1,0 +1,183 @@
+#include "net/http/http_controller.h"
+
+#include <fmt/format.h>
+
+#include "core/build_settings.h"
+#include "core/codecs/base64.h"
+#include "core/codecs/byte_array.h"
+#include "core/codecs/zip_lib_utils.h"
+#include "engine/scene/scenes.h"
+#include "servers/fixed_resolver.h"
+#include "servers/http_server.h"
+#include "settings/game_setting.h"
+#include "support/engine_test.h"
+#include "support/process.h"
+
+namespace skiff {
+namespace {
+
+using Fields = std::map<std::string, std::string>;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class HttpControllerTest : public EngineTest {
+ protected:
+  HttpControllerTest() {
+    FixedResolver::Install({{"known.test", {"127.0.0.1"}}});
+    http().Setup();
+    server.On("/x", {.body = "hello"});
+  }
+
+  HttpController& http() { return HttpController::Instance(); }
+
+  // The body, or "error: " and the message. Time passes only before a retry and during a stall.
+  std::string Outcome(const std::string& url, bool inflate = false) {
+    std::vector<std::string> outcomes;
+    http().DownLoad(
+        url, [&](std::shared_ptr<ByteArray> body) { outcomes.push_back(body->bytes()); },
+        [&](float value) { progress = value; },
+        [&](const std::string& message) { outcomes.push_back("error: " + message); }, inflate);
+    int retries = CountLogged("Try again");
+    EXPECT_TRUE(StepUntil([&] {
+      if (std::exchange(retries, CountLogged("Try again")) < CountLogged("Try again")) {
+        clock->Advance(1);
+      }
+      if (server.stalls() > CountLogged("passTime=")) clock->Advance(15.5);
+      return !outcomes.empty();
+    }));
+    Step(3, 0);
+    EXPECT_EQ(outcomes.size(), 1u);
+    return outcomes.empty() ? "" : outcomes[0];
+  }
+
+  HttpServer server;
+  float progress = 0;
+};
+
+TEST_F(HttpControllerTest, AQueryBecomesAFormUnlessItOnlyDefeatsCaches) {
+  struct Case {
+    std::string query;
+    std::string line;
+    Fields fields;
+  };
+  const Case kCases[] = {
+      {"", "GET /x", {}},
+      {"?ver=123", "GET /x?ver=123", {{"ver", "123"}}},
+      {"?ver=1&x=2", "POST /x", {{"ver", "1"}, {"x", "2"}}},
+      {"?a=1%202&b=1+2&c=%26", "POST /x", {{"a", "1 2"}, {"b", "1 2"}, {"c", "&"}}},
+      {"?bare&a=1=2&b=old&b=new", "POST /x", {{"b", "new"}}},
+  };
+  for (const Case& test : kCases) {
+    EXPECT_EQ(Outcome(server.Url("/x") + test.query), "hello");
+    ServedRequest served = server.requests().back();
+    EXPECT_EQ(served.method + " " + served.target, test.line);
+    EXPECT_EQ(served.fields, test.fields);
+  }
+  EXPECT_EQ(progress, 1);
+  EXPECT_EQ(CountLogged("Can Not Parse Url Param"), 2);
+  EXPECT_TRUE(TakeError("Can Not Parse Url Param"));
+}
+
+TEST_F(HttpControllerTest, EachFailureEndsInOneErrorAndOneReport) {
+  server.On("/busy", {.status = 503});
+  server.On("/stall", {.body = "slow", .fault = Reply::Fault::Stall});
+  server.On("/page", {.body = "<html>oops"});
+  server.On("/capitals", {.body = "<HTML>"});
+
+  EXPECT_EQ(Outcome(server.Url("/stall")), "error: 请求超时");
+  EXPECT_THAT(Outcome(server.Url("/busy")), HasSubstr("503"));
+  EXPECT_EQ(Outcome(server.Url("/page")), "error: <html>oops");
+  EXPECT_EQ(Outcome(server.Url("/capitals")), "<HTML>");
+  EXPECT_EQ(Outcome("no.scheme/x"), "error: host is null url=no.scheme/x");
+
+  EXPECT_EQ(server.Count("/stall"), 3);
+  EXPECT_EQ(server.Count("/busy"), 3);
+  EXPECT_EQ(server.Count("/page"), 1);
+  EXPECT_EQ(CountLogged("TimeOut Try again Link url"), 2);
+  EXPECT_EQ(CountLogged("CdnReport url:"), 3);
+  EXPECT_TRUE(TakeError("RequestException"));
+}
+
+TEST_F(HttpControllerTest, InflatesOnRequestAndADamagedStreamIsAnError) {
+  server.On("/packed", {.body = ZipLibUtils::Compress("roomy")});
+  EXPECT_EQ(Outcome(server.Url("/packed"), true), "roomy");
+  EXPECT_THAT(Outcome(server.Url("/x"), true), StartsWith("error: "));
+  EXPECT_TRUE(TakeError("RequestException"));
+}
+
+TEST_F(HttpControllerTest, RemembersARouteUntilItFails) {
+  Outcome(server.Url("/x", "known.test"));
+  Outcome(server.Url("/x", "known.test"));
+  EXPECT_EQ(CountLogged("GetHostAddress host=known.test"), 1);
+  Outcome(server.Url("/missing", "known.test"));
+  EXPECT_TRUE(TakeError("RequestException"));
+  Outcome(server.Url("/x", "known.test"));
+  EXPECT_EQ(CountLogged("GetHostAddress host=known.test"), 2);
+  EXPECT_TRUE(http().CheckHostWithUrl("http://known.test/"));
+  EXPECT_FALSE(http().CheckHostWithUrl("http://lost.test/"));
+}
+
+TEST_F(HttpControllerTest, AnHttpDnsAnswerRedirectsOnlyTheConnection) {
+  Certificate certificate("lost.test");
+  Slot<WebSettings>().trusted_certificates = certificate.path();
+  HttpServer secure(&certificate);
+  secure.On("/lost.test", {.body = "found"});
+  std::string url = secure.Url("/lost.test", "lost.test");
+  EXPECT_EQ(Outcome(url), "error: httpdns decode error host=lost.test");
+
+  BuildSettings::Current().http_dns_host = server.authority();
+  server.On("/d", {.body = "127.0.0.1;127.0.0.9"});
+  EXPECT_EQ(Outcome(url), "found");
+  EXPECT_EQ(Outcome(url), "found");
+  ASSERT_EQ(server.Count(), 1);
+  EXPECT_EQ(server.requests()[0].body, "dn=lost.test");
+
+  // A lying answer leads to a server that cannot prove the name.
+  EXPECT_THAT(Outcome(secure.Url("/lost.test", "bank.test")), HasSubstr("certificate"));
+  EXPECT_TRUE(TakeError("RequestException"));
+}
+
+TEST_F(HttpControllerTest, RequestsBeyondTheSlotsRunAndEverySlotComesBack) {
+  int ended = 0;
+  for (int i = 0; i < 3; ++i) http().UpLoad(server.Url("/none"), "a", nullptr, [&](auto&) { ++ended; });
+  http().UpLoad(server.Url("/x?raw"), Bytes("\0\1", 2), [&] { ++ended; }, nullptr);
+  for (int i = 0; i < 21; ++i) http().DownLoad(server.Url("/x"), [&](auto) { ++ended; });
+  ASSERT_TRUE(StepUntil([&] { return ended == 25; }));
+  EXPECT_THAT(server.requests("/x"), testing::Contains(testing::Field(&ServedRequest::body, Bytes("\0\1", 2))));
+  AllowErrors("Can Not Parse Url Param");
+
+  SimpleWWW& requests = *FindComponents<SimpleWWW>().front();
+  Request request("");
+  for (int slot = 0; slot < 20; ++slot) EXPECT_EQ(requests.AddRequstList(request), slot);
+  EXPECT_EQ(requests.AddRequstList(request), -1);
+}
+
+TEST_F(HttpControllerTest, ALoggedUrlOpensWithThePrivateKeyAlone) {
+  std::string key = data.Write("key.pem", OutputOf({"openssl", "genrsa", "1024"}));
+  std::string hex = OutputOf({"openssl", "rsa", "-in", key, "-noout", "-modulus"}).substr(8, 256);
+  Bytes modulus = OutputOf({"python3", "-c", "import sys; sys.stdout.buffer.write(bytes.fromhex(input()))"}, hex);
+  BuildSettings::Current().PublicKey = "<RSAKeyValue><Modulus>" + EncodeBase64(modulus) +
+                                       "</Modulus><Exponent>AQAB</Exponent></RSAKeyValue>";
+  const std::string kUrl = "http://known.test/secret?a=12345";
+  GameSetting::Current().mRelease = true;
+  EXPECT_EQ(HttpController::RSAEncrypt(kUrl), kUrl);
+
+  Host::Current().platform = RuntimePlatform::Windows;
+  std::string logged = HttpController::RSAEncrypt(kUrl);
+  ASSERT_THAT(logged, testing::MatchesRegex("###.+\\$\\$\\$.+@@@"));
+  size_t mark = logged.find("$$$");
+  Bytes block = OutputOf({"openssl", "pkeyutl", "-decrypt", "-inkey", key},
+                         DecodeBase64(logged.substr(3, mark - 3)));
+  ASSERT_EQ(block.size(), 50u);
+  EXPECT_EQ(block.substr(0, 2), "\x30\x10");
+  auto as_hex = [](BytesView bytes) {
+    return fmt::format("{:02x}", fmt::join(std::vector<uint8_t>(bytes.begin(), bytes.end()), ""));
+  };
+  EXPECT_EQ(OutputOf({"openssl", "aes-256-cbc", "-d", "-iv", as_hex(block.substr(2, 16)), "-K",
+                      as_hex(block.substr(18))},
+                     DecodeBase64(logged.substr(mark + 3, logged.size() - mark - 6))),
+            kUrl);
+}
+
+}  // namespace
+}  // namespace skiff
