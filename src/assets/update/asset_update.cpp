@@ -11,6 +11,7 @@
 #include "core/files/file_helper.h"
 #include "core/files/game_res_path.h"
 #include "core/log/game_debug.h"
+#include "core/text/string_helper.h"
 #include "engine/host/host.h"
 #include "engine/scene/scenes.h"
 #include "platform/device/platform_api.h"
@@ -76,8 +77,8 @@ void AssetUpdate::StartCheckOutGameRes(std::function<void(bool)> onFinish) {
 }
 
 void AssetUpdate::LoadStaticConfig(bool isTestHttpRoot, OnFinish onFinish, OnText onError) {
-  run().Start(
-      AssetPipeline::LoadStaticConfig(run(), isTestHttpRoot, std::move(onFinish), std::move(onError)));
+  run().Start(AssetPipeline::LoadStaticConfig(run(), isTestHttpRoot, std::move(onFinish),
+                                              std::move(onError)));
 }
 
 void AssetUpdate::FetchVersionConfig(bool isTestVersionConfig, OnFinish onFinish) {
@@ -129,7 +130,8 @@ const VersionConfig* AssetUpdate::LocalVersionConfig() {
   std::optional<VersionConfig>& saved = jobs_->local_version;
   if (!saved) {
     saved = ReadSaved<VersionConfig>(GameResPath::VERSIONCONFIG_FILE);
-    GameDebug::Log(saved ? "Local_VersionConfig:\n" + saved->ToString() : "Local_VersionConfig is null");
+    GameDebug::Log(saved ? "Local_VersionConfig:\n" + saved->ToString()
+                         : "Local_VersionConfig is null");
   }
   return OrNull(saved);
 }
@@ -161,7 +163,7 @@ void AssetUpdate::DoApplicationQuit() {
   run().cache.SetManifest(std::nullopt);
 }
 
-std::string AssetUpdate::FormatBytes(int64_t bytes) { return SizeText(bytes); }
+std::string AssetUpdate::FormatBytes(int64_t bytes) { return StringHelper::FormatBytes(bytes); }
 
 void AssetUpdate::LogMemory() {
   if (!Host::Current().IsMobile()) return;

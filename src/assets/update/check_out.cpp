@@ -78,8 +78,9 @@ Routine LoadPackageGameConfig(UpdateRun& run, OnFinish on_finish) {
     auto load = RequirePackageFile(run, GameResPath::RESCONFIG_FILE, bytes);
     co_await load;
     run.cache.SetManifest(ParsePackagedManifest(run, bytes));
-    LoggingFailure(
-        [&] { FileHelper::WriteAllBytes(ContentCache::PathOf(GameResPath::RESCONFIG_FILE), bytes); });
+    LoggingFailure([&] {
+      FileHelper::WriteAllBytes(ContentCache::PathOf(GameResPath::RESCONFIG_FILE), bytes);
+    });
   }
 
   std::string script = ContentCache::PathOf(GameResPath::SCRIPT_FILE);

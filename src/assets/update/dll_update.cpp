@@ -17,7 +17,9 @@ namespace {
 
 std::string RecordPath() { return ContentCache::PathOf(GameResPath::DLLVERSION_FILE); }
 
-std::string BadName(const std::string& name) { return "The module name leaves its folder: " + name; }
+std::string BadName(const std::string& name) {
+  return "The module name leaves its folder: " + name;
+}
 
 std::string Below(const std::string& folder, const std::string& name) {
   if (!StaysInside(name)) throw FormatError(BadName(name));
@@ -55,7 +57,8 @@ Routine DllUpdate::RunCheckOut(std::function<void(bool)> on_finish) {
   if (!packaged) run_.ThrowFatalException(LocalText(kNoPackagedManifestText));
 
   installed_.reset();
-  if (FileHelper::IsExist(RecordPath())) installed_ = FileHelper::ReadJsonFile<DllVersion>(RecordPath());
+  if (FileHelper::IsExist(RecordPath()))
+    installed_ = FileHelper::ReadJsonFile<DllVersion>(RecordPath());
   if (!installed_) {
     run_.CleanUpDllFolder();
     installed_ = packaged;
@@ -122,7 +125,8 @@ Routine DllUpdate::DownloadModule(DllInfo info) {
     run_.ThrowFatalException(WrongDigestMessage(download));
   }
   bool saved = download.outcome == Download::Outcome::Done;
-  GameDebug::Log(saved ? "Write dll file:" + path : "Save Dll Error: " + path + "\n" + download.reason);
+  GameDebug::Log(saved ? "Write dll file:" + path
+                       : "Save Dll Error: " + path + "\n" + download.reason);
 }
 
 void DllUpdate::UseNewDllFile(const DllVersion& newDllVersion) {

@@ -58,9 +58,9 @@ Routine Download::Attempt(bool& worth_retrying) {
   } else {
     md5 = sink->md5;
     body = std::move(sink->body);
-    outcome = sink->error_page                  ? Outcome::ErrorPage
+    outcome = sink->error_page                 ? Outcome::ErrorPage
               : md5 != target.md5.value_or("") ? Outcome::WrongDigest
-                                                : Outcome::Done;
+                                               : Outcome::Done;
   }
 }
 

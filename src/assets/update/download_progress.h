@@ -26,7 +26,4 @@ class DownloadProgress {
   int64_t remaining_ = 0;
 };
 
-// As in "1023 B" and "1.5 KB"; the largest unit is "GB".
-std::string SizeText(int64_t bytes);
-
 }  // namespace skiff::AssetPipeline

@@ -11,7 +11,8 @@
 namespace skiff::FrameworkUpgradeHelper {
 
 inline bool IsSupported(int version) {
-  return Host::Current().platform != RuntimePlatform::IOS || GameVersion::frameworkVersion >= version;
+  return Host::Current().platform != RuntimePlatform::IOS ||
+         GameVersion::frameworkVersion >= version;
 }
 
 // A failure is logged and gives the default value.

@@ -53,7 +53,8 @@ void MiniPackage::SlientDownloadMiniRes(const std::string& bundleName,
   run_.Start(SlientDownloadMiniResTask(bundleName, std::move(onFinish)));
 }
 
-Routine MiniPackage::SlientDownloadMiniResTask(std::string name, OnDownloadMiniResFinish on_finish) {
+Routine MiniPackage::SlientDownloadMiniResTask(std::string name,
+                                               OnDownloadMiniResFinish on_finish) {
   if (!run_.cache.manifest().GetResInfo(name)) co_return;
   OnMinResUpdateBegin();
   std::vector<std::string> needed = run_.cache.manifest().GetAllDependencies(name);
@@ -102,7 +103,8 @@ Routine MiniPackage::DownloadMiniResTask(std::string remoteRoot, std::string nam
   co_await transfer;
   in_flight_.erase(name);
 
-  if (std::optional<std::string> failure = FailureOf(bundle)) co_return GameDebug::LogError(*failure);
+  if (std::optional<std::string> failure = FailureOf(bundle))
+    co_return GameDebug::LogError(*failure);
   // A patch may have put another version in its place meanwhile.
   entry = run_.cache.manifest().GetResInfo(name);
   if (ValidateMiniRes(name) && entry && entry->CRC == bundle.entry.CRC) {

@@ -179,8 +179,8 @@ void ResourcePatch::FillQueue(Batch& batch, const ResPatchInfo& patch) {
   GameDebug::Log(fmt::format(
       "Begin Download Asset:\n 已更新过的资源数:{}\n 需要进入游戏前更新资源数:{}\n "
       "游戏运行时需下载的小包资源数:{}\n 更新资源总数:{}\n",
-      in_place, batch.queue.size(), cache.mini_record ? cache.mini_record->replaceResConfig.size() : 0,
-      patch.updateList.size()));
+      in_place, batch.queue.size(),
+      cache.mini_record ? cache.mini_record->replaceResConfig.size() : 0, patch.updateList.size()));
 }
 
 bool ResourcePatch::IsInPlace(const ResInfo& entry) {
@@ -189,14 +189,16 @@ bool ResourcePatch::IsInPlace(const ResInfo& entry) {
     return held && held->CRC == entry.CRC;
   };
   ContentCache& cache = run_.cache;
-  return holds_it(cache.manifest()) && ((cache.packaged && holds_it(*cache.packaged)) ||
-                                        FileHelper::IsExist(entry.GetABPath(GameResPath::bundleRoot())));
+  return holds_it(cache.manifest()) &&
+         ((cache.packaged && holds_it(*cache.packaged)) ||
+          FileHelper::IsExist(entry.GetABPath(GameResPath::bundleRoot())));
 }
 
 // Takes the next bundle in the very frame in which it finishes one.
 Routine ResourcePatch::DownloadAssetTask(std::shared_ptr<Batch> batch) {
   while (!batch->queue.empty()) {
-    BundleDownload bundle(batch->remote_root, std::move(batch->queue.front()), Durability::AtNextFlush);
+    BundleDownload bundle(batch->remote_root, std::move(batch->queue.front()),
+                          Durability::AtNextFlush);
     batch->queue.pop_front();
     auto transfer = bundle.Run();
     co_await transfer;

@@ -16,7 +16,8 @@ class ResourcePatch {
   static std::optional<ResPatchInfo> GeneratePatchInfo(const ResConfig* oldResConfig,
                                                        const ResConfig* newResConfig);
 
-  ResourcePatch(UpdateRun& run, MiniPackage& mini_package) : run_(run), mini_package_(mini_package) {}
+  ResourcePatch(UpdateRun& run, MiniPackage& mini_package)
+      : run_(run), mini_package_(mini_package) {}
 
   void UpdateGameRes(OnFinish on_finish);
 

@@ -143,8 +143,8 @@ Routine ScriptPatch::ValidateScriptFile(OnFinish on_finish) {
   co_await transfer;
   if (download.outcome == Download::Outcome::NotSaved) ThrowNotSaved(download.reason);
   if (download.outcome == Download::Outcome::WrongDigest) {
-    std::string message =
-        fmt::format("Download {} Error! LocalMD5={} RemoteMD5={}", info.name, download.md5, info.md5);
+    std::string message = fmt::format("Download {} Error! LocalMD5={} RemoteMD5={}", info.name,
+                                      download.md5, info.md5);
     GameDebug::Log(message);
     run_.ThrowFatalException(message);
   }

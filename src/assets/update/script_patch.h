@@ -1,5 +1,6 @@
-// Keeps the script archive at the version that the version record names: first by merging a chain of
-// patches, then by comparing the result with the CDN's full archive, which repairs whatever is off.
+// Keeps the script archive at the version that the version record names: first by merging a chain
+// of patches, then by comparing the result with the CDN's full archive, which repairs whatever is
+// off.
 #pragma once
 
 #include "assets/formats/script_version.h"

@@ -17,11 +17,12 @@ namespace {
 
 std::string StaticConfigUrl(bool test_root) {
   GameSetting::Values& settings = GameSetting::Current();
-  settings.CONFIG_SERVER = fmt::format("{}/{}/{}", test_root ? settings.TestHttpRoot : settings.HttpRoot,
-                                       settings.ResDir, GameSetting::PlatformTypeName());
+  settings.CONFIG_SERVER =
+      fmt::format("{}/{}/{}", test_root ? settings.TestHttpRoot : settings.HttpRoot,
+                  settings.ResDir, GameSetting::PlatformTypeName());
   GameDebug::Log("LoadStaticConfig GameSetting.CONFIG_SERVER = " + settings.CONFIG_SERVER);
-  std::string url =
-      Uncached(fmt::format("{}/servers/{}", settings.CONFIG_SERVER, GameResPath::STATIC_CONFIG_FILE));
+  std::string url = Uncached(
+      fmt::format("{}/servers/{}", settings.CONFIG_SERVER, GameResPath::STATIC_CONFIG_FILE));
   GameDebug::Log("LoadStaticConfig url= " + url);
   return url;
 }
@@ -41,8 +42,9 @@ Routine DownloadText(std::string url, std::optional<std::string>& text) {
 }
 
 bool ApplyStaticConfig(UpdateRun& run, const std::string& text) {
-  LoggingFailure(
-      [&] { FileHelper::WriteAllText(ContentCache::PathOf(GameResPath::STATIC_CONFIG_FILE), text); });
+  LoggingFailure([&] {
+    FileHelper::WriteAllText(ContentCache::PathOf(GameResPath::STATIC_CONFIG_FILE), text);
+  });
   std::optional<StaticConfig> config = JsonHelper::ToObject<StaticConfig>(text);
   if (!config || !GameSetting::SetupServerConfig(config)) return false;
   run.Setup(GameSetting::PlatformResPathList());
@@ -61,7 +63,8 @@ Routine LoadStaticConfig(UpdateRun& run, bool test_root, OnFinish on_finish, OnT
     if (text == "") co_return on_error("net invalid，StaticConfig loading error");
     if (text) break;
     GameDebug::Log(url + ":loading error，please try again");
-    if (root_reset || !GameSetting::CheckChangeServer()) co_return on_error(LocalText(kNoStaticConfigText));
+    if (root_reset || !GameSetting::CheckChangeServer())
+      co_return on_error(LocalText(kNoStaticConfigText));
     GameSetting::ResetHttpRoot();
   }
   if (!ApplyStaticConfig(run, *text)) co_return on_error("StaticConfig error");

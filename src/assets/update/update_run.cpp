@@ -3,10 +3,10 @@
 #include <fmt/core.h>
 
 #include "assets/loading_display.h"
-#include "assets/update/download_progress.h"
 #include "core/files/game_res_path.h"
 #include "core/log/game_debug.h"
 #include "core/text/multi_language_manager.h"
+#include "core/text/string_helper.h"
 #include "engine/host/host.h"
 #include "platform/device/platform_api.h"
 #include "settings/game_setting.h"
@@ -28,7 +28,9 @@ Routine UntilAborted(Routine step) {
 
 }  // namespace
 
-RoutineId UpdateRun::Start(Routine step) { return owner_.StartRoutine(UntilAborted(std::move(step))); }
+RoutineId UpdateRun::Start(Routine step) {
+  return owner_.StartRoutine(UntilAborted(std::move(step)));
+}
 
 void UpdateRun::Setup(std::vector<std::string> cdn_urls) {
   cdn_urls_ = std::move(cdn_urls);
@@ -74,7 +76,8 @@ bool UpdateRun::ValidateStorageSpace(int64_t needSize) const {
   int64_t kilobytes = PlatformAPI::getExternalStorageAvailable();
   int64_t available = std::clamp<int64_t>(kilobytes, 0, INT64_MAX / 1024) * 1024;
   if (available >= needSize) return true;
-  if (error_handler) ShowError(LocalText(kNoSpaceText, SizeText(needSize - available)));
+  if (error_handler)
+    ShowError(LocalText(kNoSpaceText, StringHelper::FormatBytes(needSize - available)));
   return false;
 }
 
@@ -83,7 +86,8 @@ bool UpdateRun::OnWifi() { return PlatformAPI::getNetworkType() == PlatformAPI::
 Routine UpdateRun::AwaitConsent(int64_t size) {
   if (consented_ || OnWifi()) co_return;
   auto agreed = std::make_shared<bool>(false);
-  LoadingDisplay::Current().ShowUpdateInfo([agreed] { *agreed = true; }, SizeText(size));
+  LoadingDisplay::Current().ShowUpdateInfo([agreed] { *agreed = true; },
+                                           StringHelper::FormatBytes(size));
   while (!*agreed) co_await NextFrame();
   consented_ = true;
 }

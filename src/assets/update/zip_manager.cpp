@@ -47,7 +47,8 @@ std::shared_ptr<const ZipProxy> ZipManager::Extract(std::string zipFile, std::st
 std::shared_ptr<const ZipProxy> ZipManager::Extract(std::string zipFile, std::string outFolder,
                                                     std::optional<Bytes> data, OnFinish on_finish,
                                                     OnError on_error) {
-  auto proxy = std::make_shared<ZipProxy>(std::move(zipFile), std::move(outFolder), std::move(data));
+  auto proxy =
+      std::make_shared<ZipProxy>(std::move(zipFile), std::move(outFolder), std::move(data));
   tasks_.push_back({proxy, std::move(on_finish), std::move(on_error)});
   ThreadPool::Queue([proxy] { proxy->Run(); });
   return proxy;

@@ -35,19 +35,32 @@ bool IsWord(std::string_view text, std::u32string_view signs) {
   return IsMadeOf(text, [&](char32_t c) { return IsLetterOrDigit(c) || signs.find(c) != npos; });
 }
 
+constexpr std::string_view kSizeUnits[] = {"B", "KB", "MB", "GB"};
+
+int SizeUnitFor(int64_t bytes) {
+  int unit = 0;
+  for (; bytes >= 1024 && unit + 1 < std::ssize(kSizeUnits); bytes /= 1024) ++unit;
+  return unit;
+}
+
+std::string InSizeUnit(int64_t bytes, int unit) {
+  // Rounded here, since the formatter would take a half to the even digit.
+  std::string number = fmt::format("{:.2f}", std::round(std::ldexp(bytes, -10 * unit) * 100) / 100);
+  number.erase(number.find_last_not_of('0') + 1);
+  if (number.ends_with('.')) number.pop_back();
+  return number;
+}
+
 }  // namespace
 
 std::string FormatBytes(int64_t bytes) {
-  constexpr std::string_view kUnits[] = {"B", "KB", "MB", "GB"};
-  auto value = double(bytes);
-  size_t unit = 0;
-  for (; value >= 1024 && unit + 1 < std::size(kUnits); ++unit) value /= 1024;
+  int unit = SizeUnitFor(bytes);
+  return fmt::format("{} {}", InSizeUnit(bytes, unit), kSizeUnits[unit]);
+}
 
-  // Rounded here, since the formatter would take a half to the even digit.
-  std::string number = fmt::format("{:.2f}", std::round(value * 100) / 100);
-  number.erase(number.find_last_not_of('0') + 1);
-  if (number.ends_with('.')) number.pop_back();
-  return fmt::format("{} {}", number, kUnits[unit]);
+std::string FormatByteShare(int64_t part, int64_t whole) {
+  int unit = SizeUnitFor(part);
+  return fmt::format("{}/{} {}", InSizeUnit(part, unit), InSizeUnit(whole, unit), kSizeUnits[unit]);
 }
 
 std::string GetHostFromUrl(std::string_view url) {

@@ -19,6 +19,8 @@ namespace StringHelper {
 
 // As in "500 B" and "1.5 KB", with at most two decimals.
 std::string FormatBytes(int64_t bytes);
+// Both in the unit of `part`, as in "900/1536 MB".
+std::string FormatByteShare(int64_t part, int64_t whole);
 
 // The host of an "http://" or "https://" address, without user, port or brackets; else "".
 std::string GetHostFromUrl(std::string_view url);

@@ -41,8 +41,9 @@ bool HttpController::DownLoad(const std::string& uri, OnFinish on_finish, OnProg
     GameDebug::Log("Http Controller is NULL ");
     return false;
   }
-  Call call{uri,  std::move(on_finish), std::move(on_progress), std::move(on_error), isNeedUncompress,
-            type, std::move(headers)};
+  Call call{
+      uri,  std::move(on_finish), std::move(on_progress), std::move(on_error), isNeedUncompress,
+      type, std::move(headers)};
   std::string host = StringHelper::GetHostFromUrl(uri);
   if (host.empty()) {
     std::string message = "host is null url=" + RSAEncrypt(uri);

@@ -4,6 +4,7 @@
 
 #include "core/log/game_debug.h"
 #include "core/text/multi_language_manager.h"
+#include "engine/base/log.h"
 #include "engine/game_time.h"
 #include "net/http/error_page.h"
 #include "net/http/http_controller.h"

@@ -5,6 +5,7 @@
 #include "core/codecs/byte_array.h"
 #include "core/log/game_debug.h"
 #include "core/text/string_helper.h"
+#include "engine/base/log.h"
 #include "engine/web/resolver.h"
 #include "net/http/http_controller.h"
 

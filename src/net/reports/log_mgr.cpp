@@ -43,7 +43,9 @@ void Send(int id, Record record) {
   DoSendLog(ToJson(record));
 }
 
-void Announce(int id) { GameDebug::Log(fmt::format("LogRecord id={} name={}", id, GetLogName(id))); }
+void Announce(int id) {
+  GameDebug::Log(fmt::format("LogRecord id={} name={}", id, GetLogName(id)));
+}
 
 }  // namespace
 

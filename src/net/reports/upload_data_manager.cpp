@@ -46,8 +46,8 @@ Record BaseRecord() {
 
 Routine PostTask(std::string logname, std::shared_ptr<WebRequest> request) {
   while (!request->done()) co_await NextFrame();
-  GameDebug::Log(
-      fmt::format("UploadDataManager.PostTask:{},result:{}", logname, request->error().value_or("")));
+  GameDebug::Log(fmt::format("UploadDataManager.PostTask:{},result:{}", logname,
+                             request->error().value_or("")));
 }
 
 }  // namespace

@@ -28,8 +28,9 @@ TEST_F(UpdateTest, BringsThePackageUpToDateAndThenLeavesItAlone) {
   EXPECT_EQ(server.Count(kRoot + "/res/"), 3);
   EXPECT_EQ(server.Count(kRoot + "/script/script_"), 0);
   EXPECT_EQ(GameVersion::ResVersion(), "1.18.0.2");
-  EXPECT_THAT(tips, ElementsAre("验证游戏内容完整性...", "检查游戏版本更新", "获取最新游戏资源版本信息",
-                                "准备游戏资源下载中", "下载资源完成，正在加载游戏资源", "检查游戏执行文件"));
+  EXPECT_THAT(tips, ElementsAre("验证游戏内容完整性...", "检查游戏版本更新",
+                                "获取最新游戏资源版本信息", "准备游戏资源下载中",
+                                "下载资源完成，正在加载游戏资源", "检查游戏执行文件"));
   EXPECT_THAT(server.requests(kRoot + "/versionConfig.json")[0].target,
               testing::ContainsRegex("json\\?ver=[0-9]{18}$"));
 
@@ -63,7 +64,8 @@ TEST_F(UpdateTest, AsksOnceBeforeDownloadingOffWifi) {
   pending_prompt();
   ASSERT_TRUE(DriveUntil([&] { return finished; }));
   EXPECT_THAT(prompts, ElementsAre("1.5 KB"));
-  EXPECT_THAT(sliders, ElementsAre("0 1.5/1.5 KB", "100 0/1536 B", StartsWith("0 "), StartsWith("100 0/")));
+  EXPECT_THAT(sliders,
+              ElementsAre("0 1.5/1.5 KB", "100 0/1536 B", StartsWith("0 "), StartsWith("100 0/")));
 }
 
 TEST_F(UpdateTest, OnAPhoneNeedsSpaceButOnWifiNoConsent) {
@@ -152,7 +154,8 @@ TEST_F(UpdateTest, ADamagedManifestIsReplacedUnlessItIsThePackages) {
   EXPECT_THAT(errors, ElementsAre("包内资源配置信息丢失，请重新下载游戏"));
   fs::remove(package / "resConfig.jz");
   EXPECT_FALSE(Launch());
-  EXPECT_THAT(errors, ElementsAre(StartsWith("Load url:file://" + package / "resConfig.jz\nerror:")));
+  EXPECT_THAT(errors,
+              ElementsAre(StartsWith("Load url:file://" + package / "resConfig.jz\nerror:")));
   ExpectInstalled(second);
 }
 
@@ -208,12 +211,15 @@ TEST_F(UpdateTest, TheCallbackLoadersDifferInWhatTheyTakeForFailure) {
   std::string page = server.Url("/page");
   std::string missing = server.Url("/missing");
 
-  EXPECT_EQ(outcome_of(DownloadByOrrinWebRequest(page, on_finish, on_error)), "Load url error:" + page);
+  EXPECT_EQ(outcome_of(DownloadByOrrinWebRequest(page, on_finish, on_error)),
+            "Load url error:" + page);
   EXPECT_EQ(outcome_of(LoadFileByWWW(page, on_finish, on_error, 3, 2, false)), "<html>");
-  EXPECT_EQ(outcome_of(LoadFileByWWW(missing, on_finish, on_error, 2, 2, true)), "Load url error:" + missing);
+  EXPECT_EQ(outcome_of(LoadFileByWWW(missing, on_finish, on_error, 2, 2, true)),
+            "Load url error:" + missing);
   EXPECT_EQ(server.Count("/missing"), 2);
   EXPECT_EQ(outcome_of(LoadFileByOrrinWebRequest(missing, on_finish, on_error)), "not found");
-  EXPECT_EQ(outcome_of(LoadFileByOrrinWebRequest("", on_finish, on_error)), "LoadFileByWWW:url is null");
+  EXPECT_EQ(outcome_of(LoadFileByOrrinWebRequest("", on_finish, on_error)),
+            "LoadFileByWWW:url is null");
 }
 
 TEST(DownloadProgressTest, ShowsBothSizesInTheUnitOfWhatRemains) {

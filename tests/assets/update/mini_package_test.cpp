@@ -49,7 +49,8 @@ TEST_F(MiniPackageTest, APatchLeavesTheListedBundlesToTheBulkRun) {
   EXPECT_EQ(mini().TotalMiniResSize(), 1009 + next.Entry("late/c").size);
 
   std::vector<size_t> saved;
-  Subscription watch = mini().OnMinResUpdateFinish.Subscribe([&] { saved.push_back(SavedCount()); });
+  Subscription watch =
+      mini().OnMinResUpdateFinish.Subscribe([&] { saved.push_back(SavedCount()); });
   ASSERT_TRUE(UpgradeAll());
   EXPECT_THAT(saved, ElementsAre(12, 10, 10, 10, 10, 10, 5, 5, 5, 5, 5, 0));
   EXPECT_EQ(mini().RemainMiniResSize(), 0);

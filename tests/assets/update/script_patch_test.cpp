@@ -2,7 +2,6 @@
 
 #include "assets/update/update_fixture.h"
 #include "core/codecs/md5_hashing.h"
-#include "engine/base/files.h"
 
 namespace skiff::AssetPipeline {
 namespace {

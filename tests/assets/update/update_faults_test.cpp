@@ -49,18 +49,31 @@ class BundleFaultTest : public UpdateTest, public testing::WithParamInterface<Fa
     Bytes body = second.CdnFile(bundle);
     auto redirect = [](std::string to) { return Reply{302, "", {{"Location", to}}}; };
     switch (fault) {
-      case Fault::Refused: return redirect(refusing.Url());
-      case Fault::Reset: return {.body = body, .fault = Reply::Fault::Reset};
-      case Fault::Stalled: return {.body = body, .fault = Reply::Fault::Stall};
-      case Fault::NotFound: return {404, "no such file"};
-      case Fault::Unavailable: return {503, "busy"};
-      case Fault::ErrorPage: return {.body = "<html>Sign in to this network</html>"};
-      case Fault::BadCertificate: return redirect(impostor.emplace(&certificate.emplace("a.test")).Url());
-      case Fault::WrongDigest: return {.body = body + "!"};
-      case Fault::FailedWrite: fs::create_directories(path); return {.body = body};
-      case Fault::BadZip: return {.body = body.substr(0, body.size() / 2)};
-      case Fault::EscapingZip: return {.body = ZipOf({{"../../escaped", "gotcha"}})};
-      case Fault::ZipWithoutTheBundle: return {.body = ZipOf({})};
+      case Fault::Refused:
+        return redirect(refusing.Url());
+      case Fault::Reset:
+        return {.body = body, .fault = Reply::Fault::Reset};
+      case Fault::Stalled:
+        return {.body = body, .fault = Reply::Fault::Stall};
+      case Fault::NotFound:
+        return {404, "no such file"};
+      case Fault::Unavailable:
+        return {503, "busy"};
+      case Fault::ErrorPage:
+        return {.body = "<html>Sign in to this network</html>"};
+      case Fault::BadCertificate:
+        return redirect(impostor.emplace(&certificate.emplace("a.test")).Url());
+      case Fault::WrongDigest:
+        return {.body = body + "!"};
+      case Fault::FailedWrite:
+        fs::create_directories(path);
+        return {.body = body};
+      case Fault::BadZip:
+        return {.body = body.substr(0, body.size() / 2)};
+      case Fault::EscapingZip:
+        return {.body = ZipOf({{"../../escaped", "gotcha"}})};
+      case Fault::ZipWithoutTheBundle:
+        return {.body = ZipOf({})};
     }
     return {};
   }
@@ -107,23 +120,23 @@ TEST_P(BundleFaultTest, EndsInItsMessageAndTheNextLaunchFetchesOnlyThatBundle) {
   ExpectInstalled(second);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, BundleFaultTest,
-    testing::ValuesIn(std::vector<FaultCase>{
-        {"Refused", Fault::Refused, 3, "Load url error:URL"},
-        {"Reset", Fault::Reset, 3, "Load url error:URL"},
-        {"Stalled", Fault::Stalled, 3, "Load url error:URL"},
-        {"NotFound", Fault::NotFound, 1, "Load url error:URL"},
-        {"Unavailable", Fault::Unavailable, 1, "Load url error:URL"},
-        {"ErrorPage", Fault::ErrorPage, 1, "Load url error:URL"},
-        {"BadCertificate", Fault::BadCertificate, 3, "Load url error:URL"},
-        {"WrongDigest", Fault::WrongDigest, 1, "url:URL MD5值不匹配\n"},
-        {"FailedWrite", Fault::FailedWrite, 1, "Save Asset Error: PATH\n"},
-        {"BadZip", Fault::BadZip, 1, "ZipExtract url:URL error:"},
-        {"EscapingZip", Fault::EscapingZip, 1, "ZipExtract url:URL error:"},
-        {"ZipWithoutTheBundle", Fault::ZipWithoutTheBundle, 1, "ZipExtract url:URL error:"},
-    }),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Faults, BundleFaultTest,
+                         testing::ValuesIn(std::vector<FaultCase>{
+                             {"Refused", Fault::Refused, 3, "Load url error:URL"},
+                             {"Reset", Fault::Reset, 3, "Load url error:URL"},
+                             {"Stalled", Fault::Stalled, 3, "Load url error:URL"},
+                             {"NotFound", Fault::NotFound, 1, "Load url error:URL"},
+                             {"Unavailable", Fault::Unavailable, 1, "Load url error:URL"},
+                             {"ErrorPage", Fault::ErrorPage, 1, "Load url error:URL"},
+                             {"BadCertificate", Fault::BadCertificate, 3, "Load url error:URL"},
+                             {"WrongDigest", Fault::WrongDigest, 1, "url:URL MD5值不匹配\n"},
+                             {"FailedWrite", Fault::FailedWrite, 1, "Save Asset Error: PATH\n"},
+                             {"BadZip", Fault::BadZip, 1, "ZipExtract url:URL error:"},
+                             {"EscapingZip", Fault::EscapingZip, 1, "ZipExtract url:URL error:"},
+                             {"ZipWithoutTheBundle", Fault::ZipWithoutTheBundle, 1,
+                              "ZipExtract url:URL error:"},
+                         }),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(UpdateTest, AFaultInAnyRecordEndsInItsMessage) {
   struct Case {

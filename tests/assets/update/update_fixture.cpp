@@ -110,7 +110,8 @@ UpdateTest::UpdateTest() {
   Publish(second);
 }
 
-void UpdateTest::Package(const Release& release, int64_t build_time, std::set<std::string> deferred) {
+void UpdateTest::Package(const Release& release, int64_t build_time,
+                         std::set<std::string> deferred) {
   ResConfig manifest = release.Manifest();
   manifest.BuildTime = build_time;
   manifest.isMiniRes = !deferred.empty();

@@ -8,6 +8,7 @@
 #include "assets/formats/script_version.h"
 #include "assets/loading_display.h"
 #include "assets/update/asset_update.h"
+#include "engine/base/files.h"
 #include "servers/http_server.h"
 #include "support/engine_test.h"
 

@@ -19,7 +19,8 @@ TEST_F(ZipManagerTest, DeliversAtThePollAndWillNotStopBeforeThat) {
   std::string archive = package.Write("a.zip", ZipOf({{"in/", ""}, {"in/一", "1"}, {"two", "2"}}));
   int delivered = 0;
   zip().StarWork();
-  auto task = zip().Extract(archive, data.path(), [&](const ZipProxy&) { ++delivered; }, nullptr);
+  auto task = zip().Extract(
+      archive, data.path(), [&](const ZipProxy&) { ++delivered; }, nullptr);
   Await(task);
   zip().StopWork();
   EXPECT_TRUE(Logged("currently there are compression tasks，can not stop"));

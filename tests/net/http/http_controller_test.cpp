@@ -139,11 +139,14 @@ TEST_F(HttpControllerTest, AnHttpDnsAnswerRedirectsOnlyTheConnection) {
 
 TEST_F(HttpControllerTest, RequestsBeyondTheSlotsRunAndEverySlotComesBack) {
   int ended = 0;
-  for (int i = 0; i < 3; ++i) http().UpLoad(server.Url("/none"), "a", nullptr, [&](auto&) { ++ended; });
-  http().UpLoad(server.Url("/x?raw"), Bytes("\0\1", 2), [&] { ++ended; }, nullptr);
+  for (int i = 0; i < 3; ++i)
+    http().UpLoad(server.Url("/none"), "a", nullptr, [&](auto&) { ++ended; });
+  http().UpLoad(
+      server.Url("/x?raw"), Bytes("\0\1", 2), [&] { ++ended; }, nullptr);
   for (int i = 0; i < 21; ++i) http().DownLoad(server.Url("/x"), [&](auto) { ++ended; });
   ASSERT_TRUE(StepUntil([&] { return ended == 25; }));
-  EXPECT_THAT(server.requests("/x"), testing::Contains(testing::Field(&ServedRequest::body, Bytes("\0\1", 2))));
+  EXPECT_THAT(server.requests("/x"),
+              testing::Contains(testing::Field(&ServedRequest::body, Bytes("\0\1", 2))));
   AllowErrors("Can Not Parse Url Param");
 
   SimpleWWW& requests = *FindComponents<SimpleWWW>().front();
@@ -155,7 +158,8 @@ TEST_F(HttpControllerTest, RequestsBeyondTheSlotsRunAndEverySlotComesBack) {
 TEST_F(HttpControllerTest, ALoggedUrlOpensWithThePrivateKeyAlone) {
   std::string key = data.Write("key.pem", OutputOf({"openssl", "genrsa", "1024"}));
   std::string hex = OutputOf({"openssl", "rsa", "-in", key, "-noout", "-modulus"}).substr(8, 256);
-  Bytes modulus = OutputOf({"python3", "-c", "import sys; sys.stdout.buffer.write(bytes.fromhex(input()))"}, hex);
+  Bytes modulus = OutputOf(
+      {"python3", "-c", "import sys; sys.stdout.buffer.write(bytes.fromhex(input()))"}, hex);
   BuildSettings::Current().PublicKey = "<RSAKeyValue><Modulus>" + EncodeBase64(modulus) +
                                        "</Modulus><Exponent>AQAB</Exponent></RSAKeyValue>";
   const std::string kUrl = "http://known.test/secret?a=12345";

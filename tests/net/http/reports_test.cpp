@@ -41,7 +41,7 @@ class ReportsTest : public ScriptTest {
 };
 
 TEST_F(ReportsTest, EventsCarryTheirRecords) {
-  BecomeAndroid({{"GetDeviceUID", "a&b=c+d"}, {"GetOAID", "oaid"}});
+  BecomeAndroid({{"GetDeviceId", "a&b=c+d"}, {"GetOAID", "oaid"}});
   clock->SetUnix(1'700'000'000.9);
   EXPECT_EQ(RecordOf("LogMgr.SendLog(1003)"), json::parse(R"({
     "udid": "a&b=c+d", "bundle_id": "org.skiff.test",
@@ -61,7 +61,8 @@ TEST_F(ReportsTest, EventsCarryTheirRecords) {
 }
 
 TEST_F(ReportsTest, SomeEventsAreNotSent) {
-  Run("LogMgr.SendIdfa('first'); LogMgr.SendIdfa('second'); LogMgr.SendAdData(''); LogMgr.SendAdData()");
+  Run("LogMgr.SendIdfa('first'); LogMgr.SendIdfa('second'); LogMgr.SendAdData(''); "
+      "LogMgr.SendAdData()");
   GameSetting::Current().DomainName = "TestBanShu";
   Run("LogMgr.SendLog(-1)");
   EXPECT_EQ(CountLogged("LogUrl = "), 1);
