@@ -67,6 +67,44 @@ TEST_F(JniBridgeTest, TextArrivesIntact) {
   EXPECT_EQ(AndroidAPI::GetAndroidID(), "half \uFFFD");
 }
 
+TEST_F(JniBridgeTest, FailuresAreLoggedAndCleared) {
+  EXPECT_EQ(AndroidAPI::GetIMEI(), std::nullopt);
+  EXPECT_TRUE(TakeError("java.lang.SecurityException: no permission"));
+  EXPECT_EQ(PlatformAPI::getWifiSignal(), 0);
+  EXPECT_TRUE(TakeError("NoSuchMethodError"));
+  EXPECT_EQ(AndroidAPI::GetAndroidJavaClass("no.such.Class"), nullptr);
+  EXPECT_TRUE(TakeError("ClassNotFoundException"));
+  Run("OrrinEditTextStyle().top = 3");
+  EXPECT_TRUE(TakeError("NoSuchFieldError"));
+
+  EXPECT_EQ(PlatformAPI::getNetworkType(), "WIFI");
+}
+
+TEST_F(JniBridgeTest, TheEditDialogGetsARealStyleObject) {
+  Run(R"(
+    local style = OrrinEditTextStyle()
+    style.left, style.textSize = 12, 1.5
+    OrrinEditDialog.Show(nil, "hello", style)
+    step(1)
+    assert(OrrinEditDialog.currentState == OrrinEditDialog.State.Show)
+  )");
+  EXPECT_EQ(PlatformAPI::GetClipBoardText(), "hello 12 1.5");
+}
+
+TEST_F(JniBridgeTest, LeaksNoReferences) {
+  AllowErrors("no permission");
+  Run(R"(kept = OrrinEditTextStyle()
+         OrrinEditDialog.Show(nil, "", kept))");
+  for (int i = 0; i < 100; ++i) {
+    PlatformAPI::SetClipBoardText("text");
+    PlatformAPI::getNetworkType();
+    AndroidAPI::GetIMEI();
+  }
+  EXPECT_EQ(Ask<int32_t>("countHeld"), 1);
+  Run("kept = nil; collectgarbage()");
+  EXPECT_EQ(Ask<int32_t>("countHeld"), 0);
+}
+
 TEST_F(JniBridgeTest, MessagesFromJavaThreadsReachTheScriptsInOrder) {
   Run(R"(
     count, last = 0, {a = 0, b = 0, c = 0}
