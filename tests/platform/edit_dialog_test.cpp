@@ -66,7 +66,8 @@ TEST_F(EditDialogTest, TheStyleMirrorsItsPropertiesIntoJava) {
   const std::pair<std::string, std::string> cases[] = {
       {"s.left = 1; s.top = 2; s.width = 3; s.height = 4", "left=1, top=2, width=3, height=4"},
       {"s.textSize = 1.5; s.maxLength = s.textSize * 2", "textSize=1.5, maxLength=3"},
-      {"s.textColor = {1, 0.5, 0, 1}", "textColorA=255, textColorR=255, textColorG=127, textColorB=0"},
+      {"s.textColor = {1, 0.5, 0, 1}",
+       "textColorA=255, textColorR=255, textColorG=127, textColorB=0"},
       {"s.alignment = 1", "alignment=19"},
       {"s.alignment = 3", "alignment=21"},
       {"s.alignment = 4", "alignment=17"},

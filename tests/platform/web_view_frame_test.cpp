@@ -31,7 +31,8 @@ TEST_F(WebViewFrameTest, TheViewCoversItsWidgetAndMovesWhenPlacedAgain) {
   EXPECT_NE(ErrorOf("WebViewFrameHelper.CreateWebView(page, 1, 2)"), "(no error)");
 
   widget.SetEnabled(false);
-  Run("assert(not WebViewFrameHelper.CreateWebView(widget) and not WebViewFrameHelper.CreateWebView(nil))");
+  Run("assert(not WebViewFrameHelper.CreateWebView(widget) and not "
+      "WebViewFrameHelper.CreateWebView(nil))");
   widget.object().SetActive(false);
   Run("assert(not WebViewFrameHelper.CreateWebView(page, 1, 2, 3, 4))");
 }

@@ -1,16 +1,20 @@
 #include "player/device/simulated_device.h"
 
 #include "engine/host/web_cam_texture.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "platform/device/platform_api.h"
 #include "platform/purchases/app_store_in_app_manager.h"
 #include "servers/http_server.h"
+#include "support/default_font.h"
+#include "support/drawing.h"
 #include "support/paths.h"
 #include "support/script_test.h"
 
 namespace skiff {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 class SimulatedDeviceTest : public ScriptTest {
@@ -132,20 +136,33 @@ TEST_F(SimulatedDeviceTest, AFrontCameraIsNoBackCamera) {
   Run("assert(WebCamTextureHelper.GetNewWebCamTexture(0, 0, true, 0) == nil)");
 }
 
-TEST_F(SimulatedDeviceTest, AWebViewIsOnScreenWhileItsObjectIsActive) {
-  UseText(R"({"platform": "IOS"})");
-  SceneObject& page = SceneObject::New("page");
-  SetGlobal("page", page);
+TEST_F(SimulatedDeviceTest, AWebViewCoversItsFrameWhileItsObjectIsActive) {
+  UseBuiltInResources();
+  UseDefaultFont();
+  UseText(R"({"platform": "IOS", "screen": {"width": 800, "height": 600}})");
+  SceneObject::New("backdrop").AddComponent<Camera>();
+  SceneObject& holder = SceneObject::New("holder");
+  SetGlobal("holder", holder);
   Run(R"(
-    local view = WebViewFrameHelper.CreateWebView(page, 1, 2, 30, 40)
-    view:Load("https://example.test/terms")
+    local view = WebViewFrameHelper.CreateWebView(holder, 100, 50, 500, 300)
+    view:Load("https://example.test/terms?[b]")
     view:Show(false, WebViewEdge.None, 0.4)
   )");
-  page.SetActive(false);
-  page.SetActive(true);
-  DestroyNow(&page);
-  EXPECT_EQ(CountLogged("shows https://example.test/terms at 1, 2 in 30 x 40"), 2);
-  EXPECT_EQ(CountLogged("hides"), 2);
+  // Inside its bottom-left and top-right corners, then just outside each.
+  auto brightness = [&] {
+    Step();
+    const Picture picture = TakePicture();
+    return std::vector{picture.At(100, 250).r, picture.At(599, 549).r, picture.At(99, 249).r,
+                       picture.At(600, 550).r};
+  };
+  EXPECT_THAT(brightness(), ElementsAre(1, 1, 0, 0));
+  holder.SetActive(false);
+  EXPECT_THAT(brightness(), ElementsAre(0, 0, 0, 0));
+  holder.SetActive(true);
+  EXPECT_THAT(brightness(), ElementsAre(1, 1, 0, 0));
+  Destroy(&holder);
+  Step();
+  EXPECT_THAT(brightness(), ElementsAre(0, 0, 0, 0));
 }
 
 TEST_F(SimulatedDeviceTest, ABadFileIsOneLineThatNamesItAndTheFault) {

@@ -15,7 +15,8 @@ Callback& Handler() {
 }
 
 const auto kOrrinEditDialog =
-    DescribeStatics("OrrinEditDialog", "Edits an input field's text in a dialog of the Android host.")
+    DescribeStatics("OrrinEditDialog",
+                    "Edits an input field's text in a dialog of the Android host.")
         .StaticProperty("currentState", &Dialog::currentState)
         .StaticProperty("currentInput", &Dialog::currentInput)
         .StaticVariable("onInputCover", &Handler<&Dialog::Handlers::onInputCover>)

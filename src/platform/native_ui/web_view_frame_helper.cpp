@@ -26,7 +26,8 @@ WebView* CreateWebView(UIWidget* widget) {
 WebView* CreateWebView(SceneObject* object, float x, float y, float width, float height) {
   if (!object || !object->active()) return nullptr;
   WebView& view = object->GetOrAddComponent<WebView>();
-  GameDebug::Log(fmt::format("WebView frame: x={:g} y={:g} width={:g} height={:g}", x, y, width, height));
+  GameDebug::Log(
+      fmt::format("WebView frame: x={:g} y={:g} width={:g} height={:g}", x, y, width, height));
   view.SetFrame({x, y, width, height});
   return &view;
 }
