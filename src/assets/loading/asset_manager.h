@@ -28,6 +28,7 @@ class AssetBundleInfo;
 class BundleTable;
 class LoadQueue;
 struct ResInfo;
+struct internalResConfig;
 
 class AssetManager : public Component {
  public:
@@ -81,6 +82,11 @@ class AssetManager : public Component {
   // With `unloadAll`, the assets that were loaded from the bundles are destroyed too.
   void UnloadAssetBundle(const std::string& assetPath, bool unloadAll);
   void UnloadUnusedAssetBundle();
+  // Forgets a bundle's record without unloading it.
+  void RremoveBundle(const std::string& bundleName);
+  // There is no such queue: bundles go only when they are unloaded as above.
+  void AddUnloadBundleToQueue(const std::string& /*bundleName*/) {}
+  void RemoveUnloadBundleToQueue(const std::string& /*bundleName*/) {}
 
   // Reads the language preference again, and drops the bundles of the language before.
   void UpdateLanguageName();
@@ -88,6 +94,8 @@ class AssetManager : public Component {
   // True in the base language, which has no variants.
   static bool IsJianTi();
 
+  // Null when the package has no internal record.
+  static const internalResConfig* InternalResConfig();
   // Blocking reads of the package's own files.
   static std::optional<Bytes> LoadStreamingFile(const std::string& path);
   static std::optional<std::string> LoadStreamingAssetsText(const std::string& path);
@@ -99,12 +107,17 @@ class AssetManager : public Component {
  private:
   void OnFrame() override;
 
+  void CreateWithDependencies(const ResInfo& entry);
+  void UnloadIfIdle(const std::string& bundleName, bool unloadAll);
+
   Routine Preload(std::function<void()> onFinish);
+  Routine PreloadShaders(ResInfo entry);
   void FillShaderTable(AssetBundleInfo& record);
 
   std::unique_ptr<BundleTable> table_;
   std::unique_ptr<LoadQueue> queue_;
   std::unordered_map<std::string, Ref<Shader>> shaders_;
+  bool preloaded_ = false;
 };
 
 }  // namespace skiff::AssetPipeline

@@ -74,7 +74,7 @@ AssetBundle& AssetBundle::Open(std::vector<BundledFile> files) {
 AssetBundle* AssetBundle::Holding(std::string_view name) {
   AssetBundle* latest = nullptr;
   for (const auto& place : PlacesOf(name)) {
-    if (place.bundle && !place.bundle->Named(name).empty()) latest = place.bundle;
+    if (place.bundle && place.bundle->Has(name)) latest = place.bundle;
   }
   return latest;
 }

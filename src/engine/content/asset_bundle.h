@@ -24,16 +24,19 @@ class AssetBundle : public Object {
   static AssetBundle* LoadFromMemory(BytesView bytes);
   static AssetBundle& Open(std::vector<BundledFile> files);
 
-  // Of the loaded bundles that `LoadAsset` would find `name` in, the latest; or null.
+  // Of the loaded bundles that have `name`, the latest; or null.
   static AssetBundle* Holding(std::string_view name);
 
   // `name` is the asset's path, its file name or that less its extension, in any letter case. A
   // null `type` takes any asset, and a type takes the types derived from it too.
+  bool Has(std::string_view name) const { return !Named(name).empty(); }
   Object* LoadAsset(std::string_view name, const ClassInfo* type = nullptr);
   std::vector<Object*> LoadAllAssets(const ClassInfo* type = nullptr);
   std::shared_ptr<AssetRequest> LoadAssetAsync(std::string_view name,
                                                const ClassInfo* type = nullptr);
   std::shared_ptr<AssetRequest> LoadAllAssetsAsync(const ClassInfo* type = nullptr);
+
+  size_t asset_count() const { return entries_.size(); }
 
   // Destroys the bundle, and on request the assets that were loaded from it.
   void Unload(bool destroy_assets);

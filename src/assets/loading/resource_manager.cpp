@@ -1,0 +1,111 @@
+#include "assets/loading/resource_manager.h"
+
+#include "assets/loading/asset_bundle_info.h"
+#include "assets/loading/asset_type.h"
+#include "core/log/game_debug.h"
+#include "engine/content/unused_assets.h"
+#include "engine/host/host.h"
+#include "engine/render/texture.h"
+#include "platform/device/android_api.h"
+#include "script/global_event_hanlder.h"
+#include "script/lua_state.h"
+
+namespace skiff::AssetPipeline::ResourceManager {
+
+namespace {
+
+struct Settings {
+  bool auto_unload_atlas = true;
+};
+
+enum class Keep { No, Yes };
+
+void LogFailedLoad(const std::string& path) {
+  GameDebug::LogError("LoadAssetAsync Error! " + path);
+}
+
+void LoadForScripts(int event_id, const std::string& path, float priority, Keep keep) {
+  auto on_finish = [=](Object* asset) {
+    if (asset && keep == Keep::Yes) KeepAsset(*asset);
+    GlobalEventHanlder::Call(event_id, path, asset);
+  };
+  auto on_error = [=] {
+    GlobalEventHanlder::Call(event_id, path, nullptr);
+    LogFailedLoad(path);
+  };
+  Loader().LoadAssetAsync(path, on_finish, on_error, &AssetType::Any(), priority);
+}
+
+}  // namespace
+
+AssetManager& Loader() {
+  AssetManager* loader = AssetManager::Instance();
+  if (!loader) throw std::logic_error("there is no AssetManager to load with");
+  return *loader;
+}
+
+bool& autoUnloadAtlas() { return Slot<Settings>().auto_unload_atlas; }
+
+void CallUpdate() {
+  if (autoUnloadAtlas()) AssetBundleInfo::UnloadOneUnusedAtlas();
+}
+
+bool IsExist(const std::string& path) {
+  return AssetManager::GetResInfo(AssetManager::GetBundleName(path)) != nullptr;
+}
+
+Object* Load(const std::string& path) { return Loader().LoadAsset(path, &AssetType::Any()); }
+
+Object* LoadAnim(const std::string& path) {
+  Object* asset = Load(path);
+  if (asset) KeepAsset(*asset);
+  return asset;
+}
+
+void LoadAsync(int eventId, const std::string& path, float priority) {
+  LoadForScripts(eventId, path, priority, Keep::No);
+}
+
+void LoadAnimAsync(int eventId, const std::string& path, float priority) {
+  LoadForScripts(eventId, path, priority, Keep::Yes);
+}
+
+void LoadDynamicAtlasAsync(int eventId, const std::string& path, float priority) {
+  LoadForScripts(eventId, path, priority, Keep::Yes);
+}
+
+void LoadAsync(const std::string& path, OnLoadAssetCallback callback) {
+  auto on_finish = [=](Object* asset) {
+    if (callback) callback(asset, LoadErrorCode::None);
+  };
+  auto on_error = [=] {
+    if (callback) callback(nullptr, LoadErrorCode::AssetLoadFail);
+    LogFailedLoad(path);
+  };
+  Loader().LoadAssetAsync(path, on_finish, on_error, &AssetType::Any());
+}
+
+void LoadStreamingAssetsText(int eventId, const std::string& path) {
+  std::optional<std::string> text = AssetManager::LoadStreamingAssetsText(path);
+  GlobalEventHanlder::Call(eventId, path, text);
+  if (!text) GameDebug::LogError("LoadStreamingAssetsText Error! " + path);
+}
+
+void LoadStreamingAssetsTexture(int eventId, const std::string& path) {
+  GlobalEventHanlder::Call(eventId, path, AssetManager::LoadStreamingAssetsTexture(path));
+}
+
+std::shared_ptr<AsyncOperation> UnloadUnusedAssets() {
+  return skiff::UnloadUnusedAssets(&LuaState::HeldObjects);
+}
+
+std::shared_ptr<AsyncOperation> UnloadAssetsAndGC(bool forceGC) {
+  constexpr int64_t kWarningKilobytes = WARNING_MEMORY * 1024;
+  if (!forceGC && !(Host::Current().IsMobile() && AndroidAPI::getFreeMemory() < kWarningKilobytes)) {
+    return nullptr;
+  }
+  Log::Info("ResourceManager UnloadUnusedAssets and GC");
+  return UnloadUnusedAssets();
+}
+
+}  // namespace skiff::AssetPipeline::ResourceManager
