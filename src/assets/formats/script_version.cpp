@@ -22,14 +22,19 @@ std::string ScriptVersion::PatchKey(int from, int to) {
   return fmt::format("patch_{}_{}", from, to);
 }
 
-std::optional<std::vector<int>> ScriptVersion::GetPatchList(int curVer, int newVer) const {
+std::vector<int> ScriptVersion::Versions() const {
   std::vector<int> versions;
   for (const auto& [key, script] : Scripts) {
     if (!key.starts_with(kScriptPrefix)) continue;
-    int version = ParseInt(key.substr(kScriptPrefix.size())).value_or(0);
-    if (version >= curVer && version <= newVer) versions.push_back(version);
+    versions.push_back(ParseInt(key.substr(kScriptPrefix.size())).value_or(0));
   }
   std::sort(versions.begin(), versions.end());
+  return versions;
+}
+
+std::optional<std::vector<int>> ScriptVersion::GetPatchList(int curVer, int newVer) const {
+  std::vector<int> versions = Versions();
+  std::erase_if(versions, [=](int version) { return version < curVer || version > newVer; });
   if (versions.size() < 2 || versions.front() != curVer || versions.back() != newVer) {
     return std::nullopt;
   }

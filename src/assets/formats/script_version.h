@@ -28,6 +28,8 @@ struct ScriptVersion {
   static std::string ScriptKey(int version);
   static std::string PatchKey(int from, int to);
 
+  // Of the full archives, ascending.
+  std::vector<int> Versions() const;
   // The versions from `curVer` to `newVer`, ascending; none unless both are listed and differ.
   std::optional<std::vector<int>> GetPatchList(int curVer, int newVer) const;
 

@@ -168,8 +168,10 @@ void AssetManager::UpdateLanguageName() {
   if (language.name.empty()) return Log::Error("..........not order language..........");
   if (language.name == previous) return;
 
-  AssetNameInfo::ClearNameInfo();
-  if (!previous.empty()) table_->Evict(ToLower(previous));
+  if (!previous.empty()) {
+    AssetNameInfo::ClearNameInfo();
+    table_->Evict(ToLower(previous));
+  }
   language.is_base = language.name == MultiLanguageManager::kBuiltInLanguage;
 }
 

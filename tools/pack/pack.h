@@ -1,0 +1,20 @@
+// Turns a game's source folders into a package and into a CDN folder; docs/formats/content.md has
+// the layout of all three. A later source folder overlays the ones before it, file by file. The
+// same sources always give the same bytes. Both calls throw, naming the file at fault, and need no
+// engine.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace skiff::Pack {
+
+using Folders = std::vector<std::string>;
+
+// Writes a self-contained package, with the built-in `resources` in it, over any earlier one.
+void MakePackage(const Folders& sources, const Folders& resources, const std::string& out);
+
+// Adds the sources' version to a CDN folder and makes it the current one.
+void Publish(const Folders& sources, const std::string& cdn);
+
+}  // namespace skiff::Pack
