@@ -5,7 +5,7 @@
 #include "engine/game_time.h"
 #include "engine/reflect/class_info.h"
 #include "engine/scene/scenes.h"
-#include "toolkit/scene_object_ext.h"
+#include "core/scene/scene_object_ext.h"
 
 namespace skiff::AssetPipeline {
 

@@ -18,7 +18,7 @@ const auto kSceneOperation =
         .Property("succeeded", [](const SceneOperation& self) { return self.succeeded; });
 
 const auto kScenes =
-    DescribeStatics("Scenes")
+    DescribeStatics("Scenes", "Loads and unloads scenes, each at the start of the next frame.")
         .Static("LoadAsync(name, additive)",
                 [](const std::string& name, std::optional<bool> additive) {
                   return Scenes::LoadAsync(

@@ -1,0 +1,147 @@
+#include "assets/formats/res_config.h"
+
+#include "assets/formats/scramble.h"
+#include "core/files/internal_res_config.h"
+#include "engine/base/files.h"
+#include "support/engine_test.h"
+#include "support/process.h"
+
+namespace skiff::AssetPipeline {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using Graph = std::map<std::string, std::vector<std::string>>;
+
+ResConfig ManifestOf(const Graph& graph) {
+  ResConfig config;
+  for (const auto& [name, dependencies] : graph) {
+    config.Manifest.Set({.bundleName = name, .Dependencies = dependencies});
+  }
+  return ResConfig::ReadFile(config.ToBytes(false), false);
+}
+
+using ResConfigTest = EngineTest;
+
+TEST_F(ResConfigTest, AgreesWithAnIndependentWriter) {
+  std::string writer = R"(
+import struct, sys, zlib
+def text(s):
+    b = s.encode()
+    return (bytes([len(b)]) if len(b) < 128 else bytes([len(b) & 127 | 128, len(b) >> 7])) + b
+body = text(sys.argv[1]) + struct.pack('<iiIIqiq?i', 7, -2, 4000000000, 5, 1 << 60, 2, 1 << 33, 1, 2)
+body += text('a/' + 'é' * 100) + struct.pack('<I', 1) + text('') + struct.pack('<i', 2) + text('')
+body += struct.pack('<q??i', 0, 0, 1, 0)
+body += text('ui/main') + struct.pack('<I', 4294967295) + text('h') + struct.pack('<i', 10)
+body += text('MD5') + struct.pack('<q??i', 99, 1, 0, 2) + text('x') + text('y')
+sys.stdout.buffer.write(zlib.compress(body, 9))
+)";
+  ResConfig config = ResConfig::ReadFile(OutputOf({"python3", "-c", writer, "another header"}));
+  EXPECT_EQ(std::tuple(config.Version, config.svnVersion, config.lz4CRC, config.lzmaCRC,
+                       config.BuildTime, config.TotalFileSize, config.isMiniRes),
+            std::tuple(7, -2, 4000000000u, 5u, int64_t(1) << 60, int64_t(1) << 33, true));
+  ResInfo expected{"ui/main", 4294967295, "h", CompressType::CustomZip, "MD5", 99, true, false};
+  expected.Dependencies = {"x", "y"};
+  EXPECT_EQ(*config.GetResInfo("ui/main"), expected);
+  EXPECT_EQ(expected.GetRemotePath("/d"), "/d/ui/main_4294967295.zip");
+
+  config.SaveFile(data / "new/resConfig.jz");
+  EXPECT_EQ(ReadFile(data / "new/resConfig.jz"), OutputOf({"python3", "-c", writer, "ver1"}));
+  config.SaveJson(data / "json");
+  EXPECT_THAT(ReadFile(data / "json"), HasSubstr("\"CRC\": 4294967295"));
+}
+
+TEST_F(ResConfigTest, RefusesDamagedAndHostileFiles) {
+  Bytes sound = ManifestOf({{"a/one", {"a/two"}}, {"a/two", {}}}).ToBytes(false);
+  for (size_t length = 0; length < sound.size(); ++length) {
+    EXPECT_THROW(ResConfig::ReadFile(sound.substr(0, length), false), FormatError) << length;
+  }
+  auto changed = [&](BytesView from, BytesView to) {
+    return Bytes(sound).replace(sound.find(from), from.size(), to);
+  };
+  for (const Bytes& hostile : {
+           changed("a/one", "../on"),
+           changed("a/one", "/etc/"),
+           changed("a/one", "a\\..\\"),
+           changed("a/one", "a/two"),
+           changed("\2\0\0\0\5a/one"s, "\xFF\xFF\xFF\x7F\5a/one"),
+           changed("\1\0\0\0\5a/two"s, "\xFF\xFF\xFF\xFF\5a/two"),
+       }) {
+    EXPECT_THROW(ResConfig::ReadFile(hostile, false), FormatError);
+  }
+  EXPECT_THROW(ResConfig::ReadFile(sound), FormatError);
+  EXPECT_THROW(ResConfig::ReadFile(""), FormatError);
+}
+
+TEST_F(ResConfigTest, ACopyIsEditedApartFromItsOriginal) {
+  std::optional<ResConfig> original = ManifestOf({{"a", {}}, {"b", {}}, {"c", {"a"}}, {"d", {}}});
+  ResConfig copy = *original;
+  copy.GetResInfo("a")->CRC = 1;
+  copy.Manifest.Set({"b", 2});
+  copy.Manifest.Remove("d");
+  EXPECT_EQ(original->GetResInfo("a")->CRC, 0u);
+  original.reset();
+
+  EXPECT_EQ(copy.Manifest.size(), 3u);
+  ResConfig saved = ResConfig::ReadFile(copy.ToBytes());
+  EXPECT_EQ(saved.GetResInfo("a")->CRC + saved.GetResInfo("b")->CRC, 3u);
+  EXPECT_THAT(*saved.GetDirectDependencies("c"), ElementsAre("a"));
+  EXPECT_EQ(saved.GetResInfo("d"), nullptr);
+}
+
+TEST_F(ResConfigTest, ListsDependenciesDeepestFirstAndCutsCycles) {
+  ResConfig config = ManifestOf(
+      {{"A", {"B", "C"}}, {"B", {"C"}}, {"C", {}}, {"x", {"y", "gone"}}, {"y", {"x", "C"}}});
+  EXPECT_THAT(config.GetAllDependencies("A"), ElementsAre("C", "B", "C"));
+  EXPECT_THAT(config.GetAllDependencies("gone"), ElementsAre());
+  EXPECT_THAT(config.GetAllDependencies("x"), ElementsAre("C", "y", "gone"));
+  EXPECT_TRUE(TakeError("Dependency cycle: y needs x"));
+
+  config.CheckSelfDependencies();
+  EXPECT_TRUE(TakeError("Assetbundle ref Error x"));
+  EXPECT_TRUE(TakeError("Assetbundle ref Error y"));
+}
+
+TEST_F(ResConfigTest, NoGraphBlowsUpTheListOrTheStack) {
+  // Each layer doubles the roads.
+  constexpr size_t kLayers = 50'000;
+  Graph graph;
+  for (size_t i = 0; i < kLayers; ++i) graph[std::to_string(i)].assign(2, std::to_string(i + 1));
+  std::vector<std::string> list = ManifestOf(graph).GetAllDependencies("0");
+  EXPECT_LT(list.size(), 2 * kLayers);
+  EXPECT_EQ(std::set(list.begin(), list.end()).size(), kLayers);
+  EXPECT_EQ(list.back(), "1");
+}
+
+TEST_F(ResConfigTest, NamesTheGroupOfABundle) {
+  EXPECT_EQ(ResConfig::GetResGroupFromBundleName("texture/a"), ResGroup::Texture);
+  EXPECT_EQ(ResConfig::GetResGroupFromBundleName("uibone/a"), ResGroup::UI);
+  EXPECT_EQ(ResConfig::GetResGroupFromBundleName("texture"), ResGroup::None);
+}
+
+TEST_F(ResConfigTest, ABundlesFileDependsOnWhereItCameFrom) {
+  internalResConfig{5, 3, {{"ui/hidden", "f00"}}}.SaveFile(package / "internalResConfig.jz", true);
+  ResInfo entry{"ui/hidden", 9};
+  EXPECT_EQ(entry.loadPath(), data / "gameres/ui/hidden_9");
+  EXPECT_EQ(entry.bundleKey(), 0);
+  entry.isPackageRes = true;
+  EXPECT_EQ(entry.loadPath(), package / "gameres/f00");
+  EXPECT_EQ(std::tuple(entry.isInternal(), entry.bundleKey(), entry.bundleOffset()),
+            std::tuple(true, 5, 3));
+  entry.bundleName = "ui/plain";
+  EXPECT_EQ(entry.loadPath(), package / "gameres/ui/plain_9");
+}
+
+TEST(ScrambleTest, RotatesAndMasks) {
+  EXPECT_EQ(Descramble("abc", 0x120, 0), "ABC");
+  EXPECT_EQ(Descramble("abc", 0x20, 1), "CAB");
+  EXPECT_EQ(Descramble("abc", 0x20, 3), "ABC");
+  EXPECT_EQ(Scramble("CAB", 0x20, 1), "abc");
+  EXPECT_THROW(Descramble("abc", 0, 4), FormatError);
+  EXPECT_THROW(Descramble("abc", 0, -1), FormatError);
+}
+
+}  // namespace
+}  // namespace skiff::AssetPipeline

@@ -1,0 +1,154 @@
+#include "assets/loading/loader_test.h"
+#include "assets/loading/scene_managers.h"
+#include "engine/content/unused_assets.h"
+#include "engine/render/material.h"
+#include "engine/scene/scenes.h"
+#include "script/global_event_hanlder.h"
+
+namespace skiff::AssetPipeline {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// A TGA file of two pixels by one.
+const Bytes kPicture = "\0\0\2\0\0\0\0\0\0\0\0\0\2\0\1\0\x18\0rgbrgb"s;
+
+class ResourceManagerTest : public LoaderTest {
+ protected:
+  // Answers are noted as "id path asset". The one to event 13 fails.
+  void Listen() {
+    SetGlobal("note", std::function<void(std::string)>([this](auto text) { answers.push_back(text); }));
+    GlobalEventHanlder::Instance().luaGlobalCallback = Eval<Callback>(R"(function(id, path, asset)
+      assert(id ~= 13, "an unlucky callback")
+      last = asset
+      note(id .. " " .. path .. " " .. tostring(type(asset) == "userdata" and asset.name or asset))
+    end)");
+  }
+};
+
+TEST_F(ResourceManagerTest, AnswersThroughTheGlobalCallback) {
+  AddAsset("UI/Bag.prefab", "{}");
+  Install();
+  Run("ResourceManager.LoadAsync(1, 'UI/Early.prefab', 100)");
+  Listen();
+  Run(R"(
+    ResourceManager.LoadAsync(7, "UI/Unknown.prefab", 100)
+    note("returned")
+    ResourceManager.LoadAsync(13, "UI/Bag.prefab", 100)
+    ResourceManager.LoadAsync("no number", "UI/Bag.prefab")
+    ResourceManager.LoadAnimAsync(9, "UI_Other/Bag.prefab", 100)
+  )");
+  EXPECT_THAT(Await(4), ElementsAre("7 UI/Unknown.prefab nil", "returned", "0 UI/Bag.prefab Bag",
+                                    "9 UI_Other/Bag.prefab Bag"));
+  EXPECT_TRUE(TakeError("LoadAssetAsync Error! UI/Early.prefab"));
+  EXPECT_TRUE(TakeError("LoadAssetAsync Error! UI/Unknown.prefab"));
+  EXPECT_TRUE(TakeError("an unlucky callback"));
+  EXPECT_TRUE(IsKeptAsset(*Eval<Object*>("last")));
+
+  EXPECT_THAT(ErrorOf("ResourceManager.LoadAnimAsync('x', 'UI/Bag.prefab', 1)"), HasSubstr("number"));
+  EXPECT_THAT(ErrorOf("ResourceManager.Load('Foo/x.png')"), HasSubstr("Foo/x.png"));
+  Run("assert(ResourceManager.IsExist('UI/Bag.png') and not ResourceManager.IsExist('Bag'))");
+}
+
+TEST_F(ResourceManagerTest, TheExtensionChoosesAmongAssetsOfOneName) {
+  AddAsset("UI/Bag.prefab", "{}");
+  AddAsset("UI/Bag.tga", kPicture);
+  Install();
+  Listen();
+  EXPECT_EQ(Eval<int>("ResourceManager.Load('UI/Bag.tga').width"), 2);
+  Run("ResourceManager.LoadAsync(1, 'UI/Bag.tga', 100)");
+  Await(1);
+  EXPECT_EQ(Eval<int>("last.width"), 2);
+}
+
+TEST_F(ResourceManagerTest, ReadsPackageFilesAtOnce) {
+  source.Write("package/Textures/notice.txt", "hello");
+  source.Write("package/Textures/logo", kPicture);
+  Install();
+  Listen();
+  Run(R"(
+    ResourceManager.LoadStreamingAssetsText(1, "Textures/notice.txt")
+    ResourceManager.LoadStreamingAssetsText(2, "Textures/missing")
+    ResourceManager.LoadStreamingAssetsTexture(3, "Textures/logo")
+    assert(last.width == 2)
+    ResourceManager.LoadStreamingAssetsTexture(4, "Textures/missing")
+    assert(last.width == 0)
+  )");
+  EXPECT_EQ(answers.at(0), "1 Textures/notice.txt hello");
+  EXPECT_EQ(answers.at(1), "2 Textures/missing nil");
+  EXPECT_TRUE(TakeError("LoadStreamingAssetsText Error! Textures/missing"));
+}
+
+TEST_F(ResourceManagerTest, UnusedAssetsGoUnlessAScriptOrItsMaterialHoldsThem) {
+  for (auto name : {"Held", "Dropped", "OnMaterial"}) AddAsset("Texture/"s + name + ".tga", kPicture);
+  Install();
+  Ref<Object> dropped = loader().LoadAsset("Texture/Dropped.tga");
+  auto& material = Create<Material>();
+  material.SetTexture("_Terrain", static_cast<Texture*>(loader().LoadAsset("Texture/OnMaterial.tga")));
+  SetGlobal("material", material);
+  Run(R"(
+    local held = ResourceManager.Load("Texture/Held.tga")
+    ResourceManager.UnloadUnusedAssets()
+    step(1)
+    assert(held.width == 2)
+  )");
+  EXPECT_FALSE(dropped);
+  EXPECT_NE(material.GetTexture("_Terrain"), nullptr);
+}
+
+class SceneManagersTest : public ResourceManagerTest {
+ protected:
+  SceneManagersTest() {
+    AddAsset("Scene/City/Scene/City.scene", R"({"children": [{"name": "Gate"}]})");
+    AddAsset("Scene/Cave/Scene/Cave.scene", "{\"children\": [" + Needing({"Config/Ore.txt"}) + "]}");
+    AddAsset("Scene/Broken/Scene/Broken.scene", "[]");
+    AddAsset("Config/Ore.txt", "gold");
+    Install();
+    Listen();
+    SetGlobal("scenes", NewKeptComponent<SceneManagers>("Scenes"));
+    Run("scenes:SetCallBack(note)");
+  }
+};
+
+TEST_F(SceneManagersTest, LoadsScenesFromTheirBundles) {
+  Ref<SceneObject> earlier = &SceneObject::New("Earlier");
+  Run("scenes:LoadScene('City', false)");
+  EXPECT_THAT(Await(1), ElementsAre("complete"));
+  EXPECT_TRUE(!earlier && SceneObject::Find("Gate"));
+  EXPECT_EQ(AssetBundle::Holding("City"), nullptr);
+
+  // Loading the scene's asset first brings its dependencies, and keeps its bundle.
+  Run("ResourceManager.LoadAsync(1, 'Scene/Cave/Scene/Cave.scene', 100)");
+  Await(1);
+  Run("scenes:LoadScene('Cave', true)");
+  Await(1);
+  EXPECT_EQ(Scenes::Active(), "Cave");
+  EXPECT_EQ(Show(FindComponents<Needs>().at(0)->assets.at(0)), "gold");
+  EXPECT_TRUE(IsLoaded("scene/cave"));
+
+  Run(R"(
+    assert(scenes:SetActiveScene("City") and not scenes:SetActiveScene("Nowhere"))
+    scenes:UnLoadAllUnActiveSceneAsync()
+    step(1)
+    assert(scenes:IsLoadScene("City") and not scenes:IsLoadScene("Cave"))
+    scenes:OnDestroy()
+    assert(scenes.callBack == nil)
+  )");
+}
+
+TEST_F(SceneManagersTest, AFailedLoadIsReportedAsOne) {
+  for (std::string path : {"Scene/Nowhere.scene", "Scene/Broken.scene", "no folder"}) {
+    loader().LoadLevelAsync(
+        "Broken", path, false, [&] { answers.push_back("finished"); }, nullptr,
+        [&] { answers.push_back("error"); });
+    EXPECT_THAT(Await(1), ElementsAre("error")) << path;
+  }
+  EXPECT_TRUE(TakeError("Load <scene/nowhere> AssetBundle is null"));
+  EXPECT_TRUE(TakeError("LoadFial，bundleName<no folder> Missing"));
+  EXPECT_TRUE(TakeError("Broken"));
+}
+
+}  // namespace
+}  // namespace skiff::AssetPipeline

@@ -1,0 +1,148 @@
+#include "pack/pack.h"
+
+#include "assets/formats/lua_script.h"
+#include "assets/formats/mini_res_config.h"
+#include "assets/formats/res_config.h"
+#include "assets/formats/script_version.h"
+#include "assets/formats/version_config.h"
+#include "core/codecs/md5_hashing.h"
+#include "core/files/file_helper.h"
+#include "pack/source_files.h"
+#include "support/engine_test.h"
+#include "support/paths.h"
+#include "support/process.h"
+
+namespace skiff::Pack {
+namespace {
+
+using namespace AssetPipeline;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class PackTest : public EngineTest {
+ protected:
+  PackTest() {
+    first.Write("pack.json", R"({"zip": ["config/items"], "versionConfig": {"helpUrl": "help"}})");
+    first.Write("package/Textures/logo", "logo");
+    first.Write("assets/UI/Bag.prefab",
+                R"({"a": [{"asset": "Config/Items.txt"}, {"b": {"asset": "Fonts/Main"}}]})");
+    first.Write("assets/Config/Items.txt", R"({"asset": "only text"})");
+    first.Write("scripts/main.lua", "return 1");
+    first.Write("scripts/same.lua", "return 0");
+    second.Write("pack.json", R"({"version": 2})");
+    second.Write("assets/Config/Items.txt", "sword");
+    second.Write("scripts/main.lua", "return 2");
+    resources.Write("Fonts/Main.ttf", "font");
+  }
+
+  static ResConfig Manifest(const std::string& path) { return ResConfig::ReadFile(ReadFile(path)); }
+
+  TempFolder first, second, resources, cdn;
+};
+
+TEST_F(PackTest, APackageHasItsBundlesScriptsAndResources) {
+  MakePackage({first.path()}, {resources.path()}, package.path());
+  ResConfig manifest = Manifest(package / "resConfig.jz");
+  EXPECT_EQ(manifest.Manifest.size(), 2u);
+  EXPECT_THAT(manifest.GetAllDependencies("ui/bag"), ElementsAre("config/items"));
+  EXPECT_EQ(LuaScript::CreataFrom(package / "script")->Load("main.lua"), "return 1");
+  EXPECT_EQ(ReadFile(package / "Textures/logo") + ReadFile(package / "resources/Fonts/Main.ttf"),
+            "logofont");
+
+  std::string bundle = manifest.GetResInfo("config/items")->loadPath();
+  EXPECT_TRUE(FileHelper::IsExist(bundle));
+  second.Write("pack.json", R"({"mini": ["config/items"]})");
+  MakePackage({first.path(), second.path()}, {resources.path()}, package.path());
+  manifest = Manifest(package / "resConfig.jz");
+  EXPECT_TRUE(manifest.isMiniRes && !manifest.GetResInfo("config/items")->isPackageRes);
+  EXPECT_FALSE(FileHelper::IsExist(bundle));
+  EXPECT_TRUE(FileHelper::ReadJsonFile<MiniResConfig>(package / "miniResConfig.jz", true)
+                  ->replaceResConfig.contains("config/items"));
+}
+
+TEST_F(PackTest, TheProgramGivesTheSameBytesAndAnyChangeANewStamp) {
+  MakePackage({first.path()}, {resources.path()}, package.path());
+  Publish({first.path()}, package / "cdn");
+  std::string program = BuildPath("bin/skiff-pack");
+  OutputOf({program, "package", "--source", first.path(), "--resources", resources.path(), "--out",
+            data / "out"});
+  OutputOf({"env", "TZ=Asia/Tokyo", program, "publish", "--source", first.path(), "--cdn",
+            data / "out/cdn"});
+  EXPECT_EQ(ReadOverlay({package.path()}), ReadOverlay({data / "out"}));
+  EXPECT_EQ(Process({program, "package", "--source", first.path()}).Wait(), 2);
+
+  std::set<int64_t> stamps = {Manifest(package / "resConfig.jz").BuildTime};
+  for (auto [name, text] : {std::pair("scripts/main.lua", "changed"),
+                            {"package/Textures/logo", "changed"},
+                            {"assets/Config/Items.txt", "changed"},
+                            {"pack.json", R"({"version": 5})"}}) {
+    first.Write(name, text);
+    MakePackage({first.path()}, {resources.path()}, package.path());
+    EXPECT_TRUE(stamps.insert(Manifest(package / "resConfig.jz").BuildTime).second) << name;
+  }
+}
+
+TEST_F(PackTest, PublishingLinksAVersionToTheOneBefore) {
+  Publish({first.path()}, cdn.path());
+  Publish({first.path(), second.path()}, cdn.path());
+  auto version = FromJson<VersionConfig>(ReadFile(cdn / "versionConfig.json"));
+  EXPECT_EQ(version.ResVersion() + version.helpUrl, "18.0.2help");
+
+  for (auto name : {"resconfig/resConfig_1.jz", "resconfig/resConfig_2.jz"}) {
+    ResConfig manifest = Manifest(cdn / name);
+    for (const auto& [bundle, entry] : manifest.Manifest.entries()) {
+      Bytes file = ReadFile(entry.GetRemotePath(cdn / "res"));
+      EXPECT_EQ(MD5Hashing::HashBytes(file), entry.MD5);
+      EXPECT_EQ(int64_t(file.size()), entry.size);
+    }
+    const ResInfo& zipped = *manifest.GetResInfo("config/items");
+    std::string crc = std::to_string(zipped.CRC);
+    EXPECT_EQ(OutputOf({"python3", "-c", R"(
+import sys, zipfile, zlib
+archive = zipfile.ZipFile(sys.argv[1])
+for name in archive.namelist(): print(name, zlib.crc32(archive.read(name)))
+)",
+                        zipped.GetRemotePath(cdn / "res")}),
+              "items_" + crc + " " + crc + "\n");
+  }
+
+  // Publishing the first version anew mends the patch that leads on from it.
+  first.Write("scripts/same.lua", "return 'no longer'");
+  Publish({first.path()}, cdn.path());
+  auto record = FromJson<ScriptVersion>(ReadFile(cdn / "script/scriptVersion.json"));
+  LuaScript archive = *LuaScript::CreataFrom(cdn / "script/script_1");
+  archive.MergePatch(*LuaScript::CreataFrom(cdn / ("script/" + record.Patchs["patch_1_2"].name)));
+  EXPECT_EQ(MD5Hashing::HashBytes(archive.GetEncryptByte()), record.Scripts["script_2"].md5);
+  EXPECT_EQ(archive.Load("main.lua"), "return 2");
+}
+
+TEST_F(PackTest, RefusesSourcesThatWouldNotLoadAndWritesNothing) {
+  struct Case {
+    const char* file;
+    const char* text;
+    const char* complaint;
+  };
+  for (Case bad : {
+           Case{"assets/Stray.txt", "", "Stray.txt is in no group's folder"},
+           Case{"assets/Foo/x.txt", "", "Foo/x.txt begins with no group"},
+           Case{"assets/UI/Old/Bag.prefab", "{}", "have one name in the bundle ui/bag"},
+           Case{"assets/UI/Cut.prefab", "{", "UI/Cut.prefab"},
+           Case{"assets/UI/Typo.prefab", R"({"asset": "UI/Bog.prefab"})", "refers to UI/Bog.prefab"},
+           Case{"assets/Config/Items.prefab", R"({"asset": "UI/Bag.prefab"})",
+                "config/items -> ui/bag -> config/items"},
+           Case{"pack.json", R"({"mini": ["ui/none"]})", "ui/none"},
+           Case{"pack.json", R"({"version": "two"})", "pack.json"},
+       }) {
+    TempFolder overlay;
+    overlay.Write(bad.file, bad.text);
+    EXPECT_THAT(
+        [&] {
+          MakePackage({first.path(), overlay.path()}, {resources.path()}, package.path());
+        },
+        testing::ThrowsMessage<std::exception>(HasSubstr(bad.complaint)));
+    EXPECT_TRUE(ReadOverlay({package.path()}).empty());
+  }
+}
+
+}  // namespace
+}  // namespace skiff::Pack
