@@ -2,6 +2,7 @@
 
 #include "assets/loading/resource_manager.h"
 #include "core/timers/js_timer.h"
+#include "engine/base/slot.h"
 #include "engine/game_time.h"
 #include "engine/reflect/class_info.h"
 #include "engine/scene/scenes.h"

@@ -6,6 +6,7 @@
 #include "engine/base/slot.h"
 #include "engine/base/thread_pool.h"
 #include "engine/reflect/class_info.h"
+#include "engine/render/material.h"
 #include "engine/scene/scenes.h"
 
 namespace skiff {
@@ -66,16 +67,14 @@ class Reach {
     auto* object = dynamic_cast<Object*>(&instance);
     if (object) AddFileReferences(*object);
     if (auto* node = dynamic_cast<SceneObject*>(object)) return AddNeighbours(*node);
-    auto* component = dynamic_cast<Component*>(object);
-    if (component) Add(&component->object());
-
-    // The other properties of a component, or of a record, may make what they give.
-    bool stored_only = component || !object;
-    for (const ClassInfo* type = &instance.Class(); type; type = type->base()) {
-      for (const PropertyInfo& property : type->properties) {
-        if (property.is_static || (stored_only && !property.stored)) continue;
-        Guarded([&] { Add(property.Get(&instance)); });
-      }
+    if (auto* component = dynamic_cast<Component*>(object)) Add(&component->object());
+    if (auto* material = dynamic_cast<Material*>(object)) {
+      Add(material->shader());
+      for (Texture* texture : material->Textures()) Add(texture);
+    }
+    // Other properties may make what they give, as a renderer does its own material.
+    for (const PropertyInfo* property : instance.Class().StoredProperties()) {
+      Guarded([&] { Add(property->Get(&instance)); });
     }
   }
 

@@ -22,8 +22,8 @@ bool IsKeptAsset(const Object& asset);
 void UnloadAsset(Object& asset);
 
 // At the start of the next frame, destroys the bundles' assets that cannot be reached from a scene
-// object, a kept asset or `also_used`. The search follows hierarchies, the stored properties of
-// components, and every property of other objects.
+// object, a kept asset or `also_used`. The search follows hierarchies, stored properties, the
+// textures of materials, and the references in an asset's file.
 std::shared_ptr<AsyncOperation> UnloadUnusedAssets(
     std::function<std::vector<Object*>()> also_used = nullptr);
 
