@@ -28,7 +28,8 @@ Placement Place(const std::string& path, const std::vector<std::string>& languag
   for (const std::string& language : languages) {
     std::string variant = name.bundleName + "_" + ToLower(language);
     // A texture's variant is loaded in its place, so it answers to the same references.
-    if (path.starts_with("Texture_" + language + "/")) return {variant, "Texture/" + name.assetName};
+    if (path.starts_with("Texture_" + language + "/"))
+      return {variant, "Texture/" + name.assetName};
     if (path.starts_with("Atlas_" + language + "/")) return {variant, path};
   }
   return {name.bundleName, path};

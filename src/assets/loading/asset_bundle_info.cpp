@@ -39,8 +39,7 @@ void AssetBundleInfo::LoadAssetBundleAync(const ResInfo& entry) {
     return LoadAssetBundle(entry);
   }
   isLoadBundle = true;
-  read_ = WebRequest::Get(entry.loadPath());
-  read_entry_ = entry;
+  ResFileEncryptionAync(entry);
 }
 
 void AssetBundleInfo::LoadAssetBundle(const ResInfo& entry) {
@@ -76,6 +75,11 @@ std::optional<Bytes> AssetBundleInfo::ResFileEncryption(const ResInfo& entry) {
   return Descrambled(entry, [&] { return ReadFile(entry.loadPath()); });
 }
 
+void AssetBundleInfo::ResFileEncryptionAync(const ResInfo& entry) {
+  read_ = WebRequest::Get(entry.loadPath());
+  read_entry_ = entry;
+}
+
 void AssetBundleInfo::CreateFromMemory(std::optional<Bytes> bytes) {
   if (bytes) creation_ = BundleCreation::FromMemory(std::move(*bytes));
 }
@@ -95,7 +99,8 @@ bool AssetBundleInfo::CheckLoadDone() {
   if (read_) {
     if (!read_->done()) return false;
     auto read = std::move(read_);
-    if (!read->error()) CreateFromMemory(Descrambled(read_entry_, [&] { return read->TakeBytes(); }));
+    if (!read->error())
+      CreateFromMemory(Descrambled(read_entry_, [&] { return read->TakeBytes(); }));
     return !creation_;
   }
   if (creation_) {

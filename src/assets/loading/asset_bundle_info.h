@@ -89,6 +89,7 @@ class AssetBundleInfo : public std::enable_shared_from_this<AssetBundleInfo> {
   std::vector<Ref<UIAtlas>> atlasList;
 
  private:
+  void ResFileEncryptionAync(const ResInfo& entry);
   void CreateFromMemory(std::optional<Bytes> bytes);
   void TakeCreation();
   void RegisterAtlases(const std::vector<Object*>& templates);

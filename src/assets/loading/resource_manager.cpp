@@ -101,7 +101,8 @@ std::shared_ptr<AsyncOperation> UnloadUnusedAssets() {
 
 std::shared_ptr<AsyncOperation> UnloadAssetsAndGC(bool forceGC) {
   constexpr int64_t kWarningKilobytes = WARNING_MEMORY * 1024;
-  if (!forceGC && !(Host::Current().IsMobile() && AndroidAPI::getFreeMemory() < kWarningKilobytes)) {
+  if (!forceGC &&
+      !(Host::Current().IsMobile() && AndroidAPI::getFreeMemory() < kWarningKilobytes)) {
     return nullptr;
   }
   Log::Info("ResourceManager UnloadUnusedAssets and GC");

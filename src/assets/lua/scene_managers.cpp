@@ -12,14 +12,21 @@ const auto kSceneManagers =
         .Stored("scenePath", &SceneManagers::scenePath)
         .Property("async", &SceneManagers::async)
         .Method("SetCallBack(callBack)", &SceneManagers::SetCallBack)
+        .ExactCount()
         .Doc("It is called with \"complete\" whenever a scene has loaded.")
         .Method("LoadScene(sceneName, additive)", &SceneManagers::LoadScene)
+        .ExactCount()
         .Doc("Loads \"Scene/NAME/Scene/NAME.scene\", without the bundles that it depends on.")
         .Method("IsLoadScene(sceneName)", &SceneManagers::IsLoadScene)
+        .ExactCount()
         .Method("SetActiveScene(sceneName)", &SceneManagers::SetActiveScene)
+        .ExactCount()
         .Method("UnloadSceneAsync(sceneName)", &SceneManagers::UnloadSceneAsync)
+        .ExactCount()
         .Method("UnLoadAllUnActiveSceneAsync()", &SceneManagers::UnLoadAllUnActiveSceneAsync)
+        .ExactCount()
         .Method("OnDestroy()", &SceneManagers::OnDestroy)
+        .ExactCount()
         .Doc("Lets go of the callback.");
 
 }  // namespace

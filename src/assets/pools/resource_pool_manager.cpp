@@ -1,12 +1,12 @@
 #include "assets/pools/resource_pool_manager.h"
 
 #include "assets/loading/resource_manager.h"
+#include "core/scene/scene_object_ext.h"
 #include "core/timers/js_timer.h"
 #include "engine/base/slot.h"
 #include "engine/game_time.h"
 #include "engine/reflect/class_info.h"
 #include "engine/scene/scenes.h"
-#include "core/scene/scene_object_ext.h"
 
 namespace skiff::AssetPipeline {
 

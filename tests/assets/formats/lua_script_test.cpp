@@ -64,7 +64,8 @@ TEST_F(LuaScriptTest, HasTheDocumentedLayoutUnderTheBuildsKey) {
   LuaScript archive;
   archive.LoadFrom(LuaScript::Encrypt(plain));
   std::vector<Bytes> damaged = {"\7\0\0\0\2\0\0\0"s + entry + entry, "\7\0\0\0\xFF\xFF\xFF\x7F"s};
-  for (size_t length = 0; length < plain.size(); ++length) damaged.push_back(plain.substr(0, length));
+  for (size_t length = 0; length < plain.size(); ++length)
+    damaged.push_back(plain.substr(0, length));
   for (const Bytes& bytes : damaged) {
     EXPECT_THROW(archive.LoadFrom(LuaScript::Encrypt(bytes)), FormatError);
   }
@@ -96,7 +97,8 @@ TEST_F(LuaScriptTest, AMergedArchiveIsByteForByteTheFullOne) {
 }
 
 TEST_F(LuaScriptTest, TakesScriptsAndProtocolsFromAFolder) {
-  for (auto name : {"a/b.lua", "p.pb", "notes.txt", "test/t.lua", "a/test/t.lua", "contest/c.lua"}) {
+  for (auto name :
+       {"a/b.lua", "p.pb", "notes.txt", "test/t.lua", "a/test/t.lua", "contest/c.lua"}) {
     data.Write("test/lua/"s + name, "x");
   }
   LuaScript archive;

@@ -19,7 +19,8 @@ class ResourceManagerTest : public LoaderTest {
  protected:
   // Answers are noted as "id path asset". The one to event 13 fails.
   void Listen() {
-    SetGlobal("note", std::function<void(std::string)>([this](auto text) { answers.push_back(text); }));
+    SetGlobal("note",
+              std::function<void(std::string)>([this](auto text) { answers.push_back(text); }));
     GlobalEventHanlder::Instance().luaGlobalCallback = Eval<Callback>(R"(function(id, path, asset)
       assert(id ~= 13, "an unlucky callback")
       last = asset
@@ -37,7 +38,7 @@ TEST_F(ResourceManagerTest, AnswersThroughTheGlobalCallback) {
     ResourceManager.LoadAsync(7, "UI/Unknown.prefab", 100)
     note("returned")
     ResourceManager.LoadAsync(13, "UI/Bag.prefab", 100)
-    ResourceManager.LoadAsync("no number", "UI/Bag.prefab")
+    ResourceManager.LoadAsync("no number", "UI/Bag.prefab", nil)
     ResourceManager.LoadAnimAsync(9, "UI_Other/Bag.prefab", 100)
   )");
   EXPECT_THAT(Await(4), ElementsAre("7 UI/Unknown.prefab nil", "returned", "0 UI/Bag.prefab Bag",
@@ -47,8 +48,10 @@ TEST_F(ResourceManagerTest, AnswersThroughTheGlobalCallback) {
   EXPECT_TRUE(TakeError("an unlucky callback"));
   EXPECT_TRUE(IsKeptAsset(*Eval<Object*>("last")));
 
-  EXPECT_THAT(ErrorOf("ResourceManager.LoadAnimAsync('x', 'UI/Bag.prefab', 1)"), HasSubstr("number"));
+  EXPECT_THAT(ErrorOf("ResourceManager.LoadAnimAsync('x', 'UI/Bag.prefab', 1)"),
+              HasSubstr("number"));
   EXPECT_THAT(ErrorOf("ResourceManager.Load('Foo/x.png')"), HasSubstr("Foo/x.png"));
+  EXPECT_THAT(ErrorOf("ResourceManager.Load('UI/Bag.prefab', 1)"), HasSubstr("Load"));
   Run("assert(ResourceManager.IsExist('UI/Bag.png') and not ResourceManager.IsExist('Bag'))");
 }
 
@@ -82,11 +85,13 @@ TEST_F(ResourceManagerTest, ReadsPackageFilesAtOnce) {
 }
 
 TEST_F(ResourceManagerTest, UnusedAssetsGoUnlessAScriptOrItsMaterialHoldsThem) {
-  for (auto name : {"Held", "Dropped", "OnMaterial"}) AddAsset("Texture/"s + name + ".tga", kPicture);
+  for (auto name : {"Held", "Dropped", "OnMaterial"})
+    AddAsset("Texture/"s + name + ".tga", kPicture);
   Install();
   Ref<Object> dropped = loader().LoadAsset("Texture/Dropped.tga");
   auto& material = Create<Material>();
-  material.SetTexture("_Terrain", static_cast<Texture*>(loader().LoadAsset("Texture/OnMaterial.tga")));
+  material.SetTexture("_Terrain",
+                      static_cast<Texture*>(loader().LoadAsset("Texture/OnMaterial.tga")));
   SetGlobal("material", material);
   Run(R"(
     local held = ResourceManager.Load("Texture/Held.tga")
@@ -102,7 +107,8 @@ class SceneManagersTest : public ResourceManagerTest {
  protected:
   SceneManagersTest() {
     AddAsset("Scene/City/Scene/City.scene", R"({"children": [{"name": "Gate"}]})");
-    AddAsset("Scene/Cave/Scene/Cave.scene", "{\"children\": [" + Needing({"Config/Ore.txt"}) + "]}");
+    AddAsset("Scene/Cave/Scene/Cave.scene",
+             "{\"children\": [" + Needing({"Config/Ore.txt"}) + "]}");
     AddAsset("Scene/Broken/Scene/Broken.scene", "[]");
     AddAsset("Config/Ore.txt", "gold");
     Install();
