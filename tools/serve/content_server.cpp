@@ -3,12 +3,13 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include "core/files/file_helper.h"
+
 namespace skiff {
 namespace {
 
 using httplib::Request;
 using httplib::Response;
-using Routed = httplib::Server::HandlerResponse;
 
 constexpr char kJson[] = "application/json";
 constexpr size_t kLongestPost = 1 << 20;
@@ -19,21 +20,27 @@ std::string StaticConfigText(const std::string& url, const std::string& gateway_
                      url, gateway_ports);
 }
 
+void SendFile(const std::string& folder, const std::string& name, Response& response) {
+  std::string path = folder + "/" + name;
+  if (!StaysInside(name) || !FileHelper::IsExist(path)) {
+    response.status = 404;
+    return;
+  }
+  response.body = ReadFile(path);
+  response.set_header("Content-Type", "application/octet-stream");
+}
+
 }  // namespace
 
 ContentServer::ContentServer(const Options& options)
     : server_(std::make_unique<httplib::Server>()), listener_(*server_, options.port) {
-  if (!server_->set_mount_point("/", options.cdn_folder)) {
-    throw std::runtime_error("There is no folder " + options.cdn_folder);
-  }
-  // Before the files, since one of that name would name another server's address.
-  server_->set_pre_routing_handler([this, options](const Request& request, Response& response) {
-    if (request.method != "GET" || !request.path.ends_with("/servers/staticVersion.txt")) {
-      return Routed::Unhandled;
-    }
-    response.set_content(StaticConfigText(url(), options.gateway_ports), kJson);
-    return Routed::Handled;
-  });
+  server_->Get(R"(.*/servers/staticVersion\.txt)",
+               [text = StaticConfigText(url(), options.gateway_ports)](
+                   const Request&, Response& response) { response.set_content(text, kJson); });
+  server_->Get("/[^/]*/[^/]*/staticRes/(.+)",
+               [folder = options.cdn_folder](const Request& request, Response& response) {
+                 SendFile(folder, request.matches[1], response);
+               });
   // An empty list says that this is no review server, so the client updates.
   server_->Post(R"(/gssoc/gameserver/list\.json)",
                 [](const Request&, Response& response) { response.set_content("[]", kJson); });

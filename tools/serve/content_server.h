@@ -13,14 +13,14 @@ namespace skiff {
 class ContentServer {
  public:
   struct Options {
-    std::string cdn_folder;     // served as it is, as any web server would
+    std::string cdn_folder;     // served for every resource directory and platform
     int port = 0;               // 0 picks a free one
     std::string gateway_ports;  // for the static configuration; empty leaves the client's own
     // Gets each record of the client log, on a server thread.
     std::function<void(const std::string& record)> on_client_log;
   };
 
-  // Throws when the folder is missing or the port cannot be had.
+  // Throws when the port cannot be had.
   explicit ContentServer(const Options& options);
   ~ContentServer();
 

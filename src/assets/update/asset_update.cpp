@@ -114,6 +114,8 @@ void AssetUpdate::SaveVersionConfig() {
 
 void AssetUpdate::Setup(std::vector<std::string> cdnUrls) { run().Setup(std::move(cdnUrls)); }
 
+void AssetUpdate::SetTestPack(bool test_pack) { run().test_pack = test_pack; }
+
 void AssetUpdate::ClearScriptPatchVersion() { jobs_->script_patch.ClearScriptPatchVersion(); }
 
 const VersionConfig* AssetUpdate::CurVersionConfig() const { return OrNull(run().version); }

@@ -56,6 +56,8 @@ class AssetUpdate : public Component {
 
   // Takes the CDN roots, the preferred one first, and begins a new run.
   void Setup(std::vector<std::string> cdnUrls);
+  // A test package finds each CDN under its host name with "hot-" in front.
+  void SetTestPack(bool test_pack);
   void ClearScriptPatchVersion();
   void IsShenhe(bool review_server) { isshenhe = review_server; }
 

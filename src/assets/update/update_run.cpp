@@ -34,8 +34,12 @@ RoutineId UpdateRun::Start(Routine step) {
 
 void UpdateRun::Setup(std::vector<std::string> cdn_urls) {
   cdn_urls_ = std::move(cdn_urls);
-  cdn_root_ = cdn_urls_.empty() ? "" : cdn_urls_.front();
+  SetCdnUrlRoot(cdn_urls_.empty() ? "" : cdn_urls_.front());
   consented_ = false;
+}
+
+void UpdateRun::SetCdnUrlRoot(const std::string& url) {
+  cdn_root_ = test_pack ? ReplaceAll(url, "//", "//hot-") : url;
 }
 
 std::string UpdateRun::GetCDNBundleRoot() const {
@@ -44,7 +48,7 @@ std::string UpdateRun::GetCDNBundleRoot() const {
 
 bool UpdateRun::AdvanceCdnRoot() {
   if (++cdn_position_ >= cdn_urls_.size()) return false;
-  if (!GameSetting::Current().GmUpdateCdnResModel) cdn_root_ = cdn_urls_[cdn_position_];
+  if (!GameSetting::Current().GmUpdateCdnResModel) SetCdnUrlRoot(cdn_urls_[cdn_position_]);
   return true;
 }
 

@@ -75,6 +75,7 @@ class UpdateRun {
 
   ContentCache cache;
   std::optional<VersionConfig> version;
+  bool test_pack = false;
   OnText log_handler;
   OnText error_handler;
 
@@ -84,6 +85,8 @@ class UpdateRun {
   std::optional<StartupFile> startup_file;
 
  private:
+  void SetCdnUrlRoot(const std::string& url);
+
   Component& owner_;
   std::vector<std::string> cdn_urls_;
   std::string cdn_root_;
