@@ -22,6 +22,37 @@ TEST_F(UILabelTest, DrawsColourCodesAndEmoji) {
   EXPECT_EQ(picture.Count(kWhite, {320, 60, 80, 40}), picture.Count(kRed));
 }
 
+TEST_F(UILabelTest, FontsAndControlsComeFromTemplates) {
+  package.Write("resources/Emoji.png", Image(8, 8).EncodePng());
+  package.Write("resources/Emoji.prefab", R"({"name": "Emoji", "components": [
+    {"type": "UIAtlas", "texture": {"asset": "Emoji.png"},
+     "sprites": [{"name": "#1_00", "width": 8, "height": 8, "padding": [1, 0, 2, 0]}]},
+    {"type": "UIFont", "atlas": {"ref": ""},
+     "symbols": [{"sequence": "#1_00", "spriteName": "#1_00"}]}]})");
+  package.Write("resources/Chat.prefab", R"({"name": "Chat", "components": [
+    {"type": "UIFont", "dynamicFont": {"asset": "Fonts/Default.ttc"}, "defaultSize": 24,
+     "emojiFont": {"asset": "Emoji.prefab"}}]})");
+  auto find_asset = [](const std::string& path) { return Resources::Load(path); };
+  SetGlobal("form", Build(R"({"name": "Form", "children": [
+    {"name": "Line", "components": [
+      {"type": "UILabel", "bitmapFont": {"asset": "Chat.prefab"}, "fontSize": 24, "text": "好#1_00",
+       "overflowMethod": "ResizeFreely"}]},
+    {"name": "Field", "components": [
+      {"type": "UIInput", "value": "secret", "inputType": "Password", "keyboardType": "URL"},
+      {"type": "UILabel", "color": "#FF0000"}]},
+    {"name": "Choice", "components": [
+      {"type": "UIPopupList", "items": ["a", "b"], "value": "b"}, {"type": "UILabel"}]}]})",
+                          find_asset));
+  Step();
+  Run(R"(
+    local function label(name) return form.transform:Find(name):GetComponent("UILabel") end
+    assert(label("Line").width == 24 + 1 + 24 + 2 and label("Line").mEmojiTex.enabled)
+    assert(label("Field").text == "******" and label("Field").color.g == 0)
+    assert(label("Field"):GetComponent("UIInput").keyboardType == 3)
+    assert(label("Choice").text == "b")
+  )");
+}
+
 TEST_F(UILabelTest, OverflowModes) {
   UILabel& label = NewLabel("一二三四五六七八", 60, 40);
   EXPECT_EQ(label.processed_text(), "一二三\n四五六");
