@@ -8,6 +8,7 @@
 #include "assets/loading/asset_type.h"
 #include "core/files/game_res_path.h"
 #include "engine/base/text.h"
+#include "toolkit/text/fonts/bitmap_font.h"
 
 namespace skiff::Pack {
 
@@ -37,6 +38,14 @@ Placement Place(const std::string& path, const std::vector<std::string>& languag
 
 // Templates, materials and whatever else is decoded from JSON refer to assets as {"asset": path}.
 std::set<std::string> ReferencesIn(const BundledFile& file) {
+  if (ToLower(FileExtension(file.path)) == ".fnt") {
+    try {
+      return {BitmapFont::ImagePath(file.path, file.bytes)};
+    } catch (const FormatError& failure) {
+      throw FormatError(file.path + ": " + failure.what());
+    }
+  }
+
   std::string_view text = WithoutByteOrderMark(file.bytes);
   size_t start = text.find_first_not_of(" \t\r\n");
   if (AssetType::IsTextFile(file.path) || start == text.npos || text[start] != '{') return {};

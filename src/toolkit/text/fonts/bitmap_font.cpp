@@ -40,26 +40,30 @@ BitmapFont::Character ParseCharacter(std::string_view line, int baseline, Vector
 
 }  // namespace
 
+std::string BitmapFont::ImagePath(std::string_view path, BytesView bytes) {
+  std::vector<std::string> lines = Split(bytes, '\n');
+  std::erase_if(lines, [](const std::string& line) { return !line.starts_with("page "); });
+  if (lines.size() != 1) throw FormatError("not a bitmap font in text form with one page");
+  path.remove_suffix(FileName(path).size());
+  return fmt::format("{}{}", path, Field(lines[0], "file"));
+}
+
 BitmapFont::BitmapFont(const AssetFile& file) {
   Vector2 page_size{0};
-  std::string page;
   for (const std::string& line : Split(WithoutByteOrderMark(file.bytes), '\n')) {
     if (line.starts_with("common ")) {
       size_ = Number(line, "lineHeight", 1);
       baseline_ = Number(line, "base");
       page_size = {Number(line, "scaleW", 1), Number(line, "scaleH", 1)};
-    } else if (line.starts_with("page ")) {
-      if (!page.empty()) throw FormatError("a bitmap font has only one page");
-      page = Field(line, "file");
     } else if (line.starts_with("char ")) {
       if (size_ == 0) throw FormatError("no \"common\" line before the characters");
       characters_[Number(line, "id", -1, 0x10FFFF)] = ParseCharacter(line, baseline_, page_size);
     }
   }
-  if (size_ == 0 || page.empty()) throw FormatError("not a bitmap font in text form");
+  if (size_ == 0) throw FormatError("not a bitmap font in text form");
   if (characters_.contains('?')) missing_ = characters_['?'];
 
-  page.insert(0, file.path.substr(0, file.path.size() - FileName(file.path).size()));
+  std::string page = ImagePath(file.path, file.bytes);
   auto* texture = dynamic_cast<Texture*>(file.find_asset ? file.find_asset(page) : nullptr);
   if (!texture) throw FormatError(fmt::format("its image \"{}\" is missing", page));
   material_ = &Create<Material>(Shader::Find("GUI/Text Shader"));

@@ -22,7 +22,8 @@ class BitmapFont final : public Object {
     int advance = 0;
   };
 
-  // Throws `FormatError`.
+  // The asset path of the image that the file at `path` names. Both throw `FormatError`.
+  static std::string ImagePath(std::string_view path, BytesView bytes);
   explicit BitmapFont(const AssetFile& file);
 
   // In pixels: the height of a line, and the baseline below its top.
