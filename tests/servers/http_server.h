@@ -87,7 +87,8 @@ class HttpServer {
   std::unique_ptr<State> state_;
 };
 
-// A loopback port that refuses connections for as long as this lives.
+// A loopback port that refuses connections for as long as this lives. It also reserves one for a
+// program that must be told its port, and may then listen on it.
 class RefusingPort {
  public:
   RefusingPort();

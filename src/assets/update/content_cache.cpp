@@ -14,6 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr char kPatchBaseFile[] = "resConfigBase.jz";
+
 void RemoveFile(const std::string& what, const std::string& path) {
   if (!FileHelper::IsExist(path)) return;
   GameDebug::Log("GameResource:Remove " + what + " File: " + path);
@@ -113,6 +115,26 @@ void ContentCache::SaveMiniRecord() {
   FileHelper::SaveJsonObj(*mini_record, PathOf(GameResPath::MINIRESCONFIG_FILE), true);
 }
 
+void ContentCache::KeepPatchBase() {
+  if (!PatchBase()) manifest().SaveFile(PathOf(kPatchBaseFile));
+}
+
+void ContentCache::DropPatchBase() { fs::remove(PathOf(kPatchBaseFile)); }
+
+std::optional<ResConfig> ContentCache::PatchBase() {
+  std::optional<ResConfig> base;
+  LoggingFailure([&] {
+    std::string path = PathOf(kPatchBaseFile);
+    if (FileHelper::IsExist(path)) base = ResConfig::ReadFile(ReadFile(path));
+    // The run that completed its patch may have been killed before it could drop it.
+    if (base && base->Version != manifest().Version) {
+      base.reset();
+      DropPatchBase();
+    }
+  });
+  return base;
+}
+
 void ContentCache::SweepBundles() {
   std::string root = GameResPath::bundleRoot();
   if (!saved_) return;
@@ -137,6 +159,7 @@ void ContentCache::Wipe() {
     RemoveFile("dataPath", PathOf(GameResPath::DATA_SCRIPT_FILE));
     RemoveFile("VersionConfig", PathOf(GameResPath::VERSIONCONFIG_FILE));
     RemoveFile("ResConfig", PathOf(GameResPath::RESCONFIG_FILE));
+    DropPatchBase();
     RemoveFile("MiniResConfig", PathOf(GameResPath::MINIRESCONFIG_FILE));
     RemoveFolder("GameRes", GameResPath::bundleRoot());
     flushed_ = true;

@@ -38,6 +38,13 @@ class ContentCache {
   void SaveManifest();
   void SaveMiniRecord();
 
+  // An unfinished patch leaves a manifest that has the old version but some of the new bundles. So
+  // that it can be undone, the manifest from before is kept until the patch is complete. The first
+  // two throw when they fail.
+  void KeepPatchBase();
+  void DropPatchBase();
+  std::optional<ResConfig> PatchBase();
+
   // Deletes the bundle files that the manifest does not name, provided it is as it was saved.
   void SweepBundles();
   void MarkChanged() { saved_ = false; }

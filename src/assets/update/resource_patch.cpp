@@ -20,6 +20,29 @@
 namespace skiff::AssetPipeline {
 namespace {
 
+ResPatchInfo Difference(const ResConfig& current, const ResConfig& wanted) {
+  ResPatchInfo patch{.CurVer = current.Version,
+                     .CurSvnVer = current.svnVersion,
+                     .CurLz4CRC = current.lz4CRC,
+                     .CurLzmaCRC = current.lzmaCRC,
+                     .EndVer = wanted.Version,
+                     .EndSvnVer = wanted.svnVersion,
+                     .EndLz4CRC = wanted.lz4CRC,
+                     .EndLzmaCRC = wanted.lzmaCRC};
+  DownloadProgress sizes;
+  for (const auto& [name, entry] : wanted.Manifest.entries()) {
+    const ResInfo* old = current.GetResInfo(name);
+    if (old && old->CRC == entry.CRC) continue;
+    patch.updateList.push_back(entry);
+    sizes.Expect(entry.size);
+  }
+  patch.TotalFileSize = sizes.total();
+  for (const auto& [name, entry] : current.Manifest.entries()) {
+    if (!wanted.Manifest.Contains(name)) patch.removeList.push_back(name);
+  }
+  return patch;
+}
+
 std::optional<std::string> FailureOf(const BundleDownload& bundle) {
   const Download& download = bundle.download;
   if (!download.arrived()) return download.LoadError();
@@ -52,36 +75,31 @@ std::optional<ResPatchInfo> ResourcePatch::GeneratePatchInfo(const ResConfig* ol
   if (!oldResConfig || !newResConfig || oldResConfig->Version == newResConfig->Version) {
     return std::nullopt;
   }
-  ResPatchInfo patch{.CurVer = oldResConfig->Version,
-                     .CurSvnVer = oldResConfig->svnVersion,
-                     .CurLz4CRC = oldResConfig->lz4CRC,
-                     .CurLzmaCRC = oldResConfig->lzmaCRC,
-                     .EndVer = newResConfig->Version,
-                     .EndSvnVer = newResConfig->svnVersion,
-                     .EndLz4CRC = newResConfig->lz4CRC,
-                     .EndLzmaCRC = newResConfig->lzmaCRC};
-  DownloadProgress sizes;
-  for (const auto& [name, entry] : newResConfig->Manifest.entries()) {
-    const ResInfo* old = oldResConfig->GetResInfo(name);
-    if (old && old->CRC == entry.CRC) continue;
-    patch.updateList.push_back(entry);
-    sizes.Expect(entry.size);
-  }
-  patch.TotalFileSize = sizes.total();
-  for (const auto& [name, entry] : oldResConfig->Manifest.entries()) {
-    if (!newResConfig->Manifest.Contains(name)) patch.removeList.push_back(name);
-  }
-  return patch;
+  return Difference(*oldResConfig, *newResConfig);
 }
 
 void ResourcePatch::UpdateGameRes(OnFinish on_finish) {
   if (run_.cache.manifest().Version < run_.target_version()) {
     run_.Start(FetchLastestResConfig(std::move(on_finish)));
-    return;
+  } else if (!running_.expired()) {
+    on_finish();
+  } else if (std::optional<ResConfig> base = run_.cache.PatchBase()) {
+    run_.Start(UndoPatch(std::move(*base), std::move(on_finish)));
+  } else {
+    run_.cache.SweepBundles();  // an earlier run may have been killed before it could
+    on_finish();
   }
-  // An earlier run may have been killed before its sweep, or its patch withdrawn.
-  if (running_.expired()) run_.cache.SweepBundles();
-  on_finish();
+}
+
+// The CDN has withdrawn a version that this device had begun to install.
+Routine ResourcePatch::UndoPatch(ResConfig base, OnFinish on_finish) {
+  ResConfig& current = run_.cache.manifest();
+  run_.cache.MarkChanged();
+  for (const auto& [name, entry] : base.Manifest.entries()) {
+    if (entry.isPackageRes && FileHelper::IsExist(entry.loadPath())) current.Manifest.Set(entry);
+  }
+  auto download = StartDownloadRes(Difference(current, base), std::move(on_finish));
+  co_await download;
 }
 
 Routine ResourcePatch::FetchLastestResConfig(OnFinish on_finish) {
@@ -105,15 +123,16 @@ Routine ResourcePatch::FetchLastestResConfig(OnFinish on_finish) {
     run_.PrintInfo(LocalText(kNothingToPatchText));
     co_return on_finish();
   }
-  UploadDataManager::patchSize() = patch->TotalFileSize;
-  if (!run_.cache.manifest().isMiniRes) {
-    auto consent = run_.AwaitConsent(patch->TotalFileSize);
-    co_await consent;
-  }
   run_.Start(StartDownloadRes(std::move(*patch), std::move(on_finish)));
 }
 
 Routine ResourcePatch::StartDownloadRes(ResPatchInfo patch, OnFinish on_finish) {
+  UploadDataManager::patchSize() = patch.TotalFileSize;
+  bool undoing_for_free = patch.CurVer == patch.EndVer && patch.updateList.empty();
+  if (!run_.cache.manifest().isMiniRes && !undoing_for_free) {
+    auto consent = run_.AwaitConsent(patch.TotalFileSize);
+    co_await consent;
+  }
   // One batch's sweep would take the other's files.
   while (!running_.expired()) co_await NextFrame();
   if (patch.CurVer != run_.cache.manifest().Version) {
@@ -125,6 +144,7 @@ Routine ResourcePatch::StartDownloadRes(ResPatchInfo patch, OnFinish on_finish) 
   LogMgr::SendLog(LogMgr::kResourceCheck);
   run_.PrintInfo(LocalText(kPreparingDownloadText));
   if (!run_.ValidateStorageSpace(patch.TotalFileSize)) co_return;
+  LoggingFailure([&] { run_.cache.KeepPatchBase(); });
   RemoveOutdatedAsset(patch);
   auto batch = DownloadAssetBatch(std::move(patch), std::move(on_finish));
   co_await batch;
@@ -223,6 +243,7 @@ Routine ResourcePatch::Commit(Batch& batch, const ResPatchInfo& patch) {
     if (!batch.failed) cache.SetVersion(patch);
     cache.SaveManifest();
     if (cache.manifest().isMiniRes) cache.SaveMiniRecord();
+    if (!batch.failed) cache.DropPatchBase();
     cache.SweepBundles();
   } catch (const std::exception& failure) {
     batch.failed = true;

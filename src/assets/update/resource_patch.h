@@ -29,6 +29,7 @@ class ResourcePatch {
   struct Batch;
 
   Routine FetchLastestResConfig(OnFinish on_finish);
+  Routine UndoPatch(ResConfig base, OnFinish on_finish);
   Routine StartDownloadRes(ResPatchInfo patch, OnFinish on_finish);
   void RemoveOutdatedAsset(const ResPatchInfo& patch);
   Routine DownloadAssetBatch(ResPatchInfo patch, OnFinish on_finish);

@@ -205,6 +205,26 @@ TEST_F(UpdateTest, AManifestThatCannotBeSavedCostsNoBundle) {
   EXPECT_TRUE(fs::exists(data / "gameres/" + second.FileOf("ui/main")));
 }
 
+TEST_F(UpdateTest, AFailedPatchIsUndoneWhenTheCdnWithdrawsItsVersion) {
+  Release third = second;
+  third.version = 3;
+  third.bundles["ui/kept"] = "no longer the package's";
+  third.bundles["ui/main"] = "main 3";
+  third.bundles["ui/broken"] = "never served";
+  third.bundles.erase("audio/theme");
+  server.On(BundleUrlPath(third, "ui/broken"), {404});
+  ASSERT_TRUE(Launch());
+  Files before = FilesBelow(data.path());
+
+  Publish(third);
+  EXPECT_FALSE(Launch());
+  EXPECT_FALSE(Launch());
+  MakeCurrent(2);
+  ASSERT_TRUE(Launch());
+  EXPECT_EQ(server.Count(kRoot + "/res/"), 2);
+  EXPECT_TRUE(FilesBelow(data.path()) == before);
+}
+
 class KillPointTest : public UpdateTest {
  protected:
   // Every state of the cache that one launch goes through, as seen at each log line and frame.

@@ -1,0 +1,27 @@
+// A plain nginx on loopback, in the place of a game's real servers: it serves a CDN folder as it
+// is, and a static configuration that names it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "servers/http_server.h"
+#include "support/process.h"
+
+namespace skiff {
+
+class Nginx {
+ public:
+  // `game` is the client's resource directory and platform, as in "sample/android". Returns once
+  // the server is listening.
+  Nginx(const std::string& cdn_folder, const std::string& game);
+
+  std::string url() const { return port_.Url(); }
+
+ private:
+  TempFolder home_;
+  RefusingPort port_;
+  std::optional<Process> process_;
+};
+
+}  // namespace skiff
