@@ -1,4 +1,4 @@
-// Keeps the graphics drivers' own leftovers out of LeakSanitizer's reports, in every program of a
+// Keeps the graphics drivers' own doings out of the sanitizers' reports, in every program of a
 // sanitizer build.
 
 #ifdef __has_feature
@@ -15,5 +15,12 @@ extern "C" int dlclose(void*) { return 0; }
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1\n"; }
 
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
+#endif
+
+#ifdef __SANITIZE_THREAD__
+
+// The software renderer's threads synchronise in ways that the sanitizer cannot see.
+extern "C" const char* __tsan_default_suppressions() { return "race:swrast_dri.so\n"; }
 
 #endif
