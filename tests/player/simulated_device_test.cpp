@@ -163,6 +163,11 @@ TEST_F(SimulatedDeviceTest, AWebViewCoversItsFrameWhileItsObjectIsActive) {
   Destroy(&holder);
   Step();
   EXPECT_THAT(brightness(), ElementsAre(0, 0, 0, 0));
+
+  // One that is still up goes with the engine.
+  SetGlobal("holder", SceneObject::New("last"));
+  Run("WebViewFrameHelper.CreateWebView(holder, 0, 0, 1e30, 1e30):Show()");
+  Step();
 }
 
 TEST_F(SimulatedDeviceTest, ABadFileIsOneLineThatNamesItAndTheFault) {
