@@ -1,7 +1,9 @@
 #include "core/text/multi_language_manager.h"
 #include "core/text/string_helper.h"
 #include "engine/host/preferences.h"
+#include "engine/scene/scene_object.h"
 #include "support/engine_test.h"
+#include "toolkit/text/ui_input.h"
 
 namespace skiff {
 namespace {
@@ -97,6 +99,18 @@ TEST(StringHelperTest, ChecksTypedInput) {
     for (const char* input : each.accepted) EXPECT_TRUE(each.check(input)) << input;
     for (const char* input : each.refused) EXPECT_FALSE(each.check(input)) << input;
   }
+}
+
+using InputHelperTest = EngineTest;
+
+TEST_F(InputHelperTest, AFieldLosesWholeCharactersButNotItsLast) {
+  UIInput& input = SceneObject::New("Name").AddComponent<UIInput>();
+  input.SetValue("游😀戏");
+  FilterEmoji(input);
+  EXPECT_EQ(input.value(), "游戏");
+  AdjustInputText(input);
+  AdjustInputText(input);
+  EXPECT_EQ(input.value(), "游");
 }
 
 TEST(StringHelperTest, MeasuresAndTrimsByWidth) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "toolkit/text/printer/markup.h"
+#include "toolkit/text/ui_input.h"
 
 namespace skiff::StringHelper {
 namespace {
@@ -172,6 +173,15 @@ std::string FilterEmoji(std::string_view rawStr) {
   std::u32string characters = DecodeUtf8(rawStr);
   std::erase_if(characters, IsEmoji);
   return EncodeUtf8(characters);
+}
+
+void FilterEmoji(UIInput& input) { input.SetValue(FilterEmoji(input.value())); }
+
+void AdjustInputText(UIInput& input) {
+  std::u32string characters = DecodeUtf8(input.value());
+  if (characters.size() <= 1) return;
+  characters.pop_back();
+  input.SetValue(EncodeUtf8(characters));
 }
 
 }  // namespace skiff::StringHelper
