@@ -6,29 +6,26 @@
 namespace skiff {
 namespace {
 
-// Scripts know these two by one complaint for every wrong argument, so they sort them out here.
-template <class Hash>
-std::string HashOrComplain(const char* method, Hash hash) {
-  try {
-    if (std::optional<std::string> digest = hash()) return *digest;
-  } catch (const TypeError&) {
-  }
-  throw std::invalid_argument(std::string("invalid arguments to method: MD5Hashing.") + method);
+// Scripts expect this one complaint for any wrong argument, so these two sort theirs out
+// themselves.
+[[noreturn]] void RefuseArguments(const std::string& method) {
+  throw std::invalid_argument("invalid arguments to method: MD5Hashing." + method);
 }
 
-std::string HashString(Variadic arguments) {
-  return HashOrComplain("HashString", [&given = arguments.values]() -> std::optional<std::string> {
-    if (given.empty() || given.size() > 2) return std::nullopt;
-    auto encoding = given.size() == 2 ? FromValue<TextEncoding>(given[0]) : TextEncoding::UTF8;
-    return MD5Hashing::HashString(encoding, FromValue<std::string>(given.back()));
-  });
+std::string HashString(Variadic arguments) try {
+  const std::vector<Value>& given = arguments.values;
+  if (given.empty() || given.size() > 2) RefuseArguments("HashString");
+  auto encoding = given.size() == 2 ? FromValue<TextEncoding>(given[0]) : TextEncoding::UTF8;
+  return MD5Hashing::HashString(encoding, FromValue<std::string>(given.back()));
+} catch (const TypeError&) {
+  RefuseArguments("HashString");
 }
 
-std::string HashBytes(Variadic arguments) {
-  return HashOrComplain("HashBytes", [&given = arguments.values]() -> std::optional<std::string> {
-    if (given.size() != 1) return std::nullopt;
-    return MD5Hashing::HashBytes(FromValue<BytesArgument>(given[0]).bytes);
-  });
+std::string HashBytes(Variadic arguments) try {
+  if (arguments.values.size() != 1) RefuseArguments("HashBytes");
+  return MD5Hashing::HashBytes(FromValue<BytesArgument>(arguments.values[0]).bytes);
+} catch (const TypeError&) {
+  RefuseArguments("HashBytes");
 }
 
 const auto kEncoding = DescribeEnum<TextEncoding>("Encoding", "The bytes that a text can become.",
