@@ -42,7 +42,10 @@ class GatewayServer::Client {
 
   void Receive(BytesView bytes) {
     try {
-      while (std::optional<ProtoByteArray> packet = stream_.Next(bytes)) {
+      while (!bytes.empty()) {
+        if (!offered_key_.empty() && !SettleKey(bytes)) return;
+        std::optional<ProtoByteArray> packet = stream_.Next(bytes);
+        if (!packet) return;
         MarshalableObject request;
         request.recivedBytes(std::move(*packet));
         Answer(request);
@@ -50,6 +53,24 @@ class GatewayServer::Client {
     } catch (const FormatError&) {  // as from a client with another session key
       Drop();
     }
+  }
+
+  // A client on a LAN domain leaves the session key out. Its first size field tells: under the
+  // wrong key that is all but never a small number. False until the field is whole.
+  bool SettleKey(BytesView& bytes) {
+    BytesView taken = bytes.substr(0, sizeof(uint32_t) - first_size_.size());
+    first_size_ += taken;
+    bytes.remove_prefix(taken.size());
+    if (first_size_.size() < sizeof(uint32_t)) return false;
+
+    ProtoByteArray on_lan(first_size_);
+    ARC4(offered_key_).decrypt(on_lan.GetBuffer());
+    stream_.SetKey(on_lan.ReadUnsignedInt() < 256 ? "" : server_.session_key_, offered_key_);
+    BytesView held = first_size_;
+    stream_.Next(held);
+    offered_key_.clear();
+    first_size_.clear();
+    return true;
   }
 
   void Answer(MarshalableObject& request) {
@@ -75,14 +96,14 @@ class GatewayServer::Client {
   }
 
   void Open() {
-    Bytes key = HaConfiguration::getEncryptKey();
+    joined_ = false;
+    offered_key_ = HaConfiguration::getEncryptKey();
     MarshalableObject reply = Begin(SSL_OPEN_RES);
     reply.putMap({});
     reply.putUnsignedInt32(kSuccess);
     reply.putUnsignedInt32(kMethodRc4);
-    reply.putBytes(key);
+    reply.putBytes(offered_key_);
     Send(reply);
-    stream_.SetKey(server_.session_key_, key);
   }
 
   void TellVersion() {
@@ -148,6 +169,8 @@ class GatewayServer::Client {
   const uint32_t id_;
   Socket socket_;
   PacketStream stream_;
+  Bytes offered_key_;  // until it is settled
+  Bytes first_size_;
   bool joined_ = false;
 };
 

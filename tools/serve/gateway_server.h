@@ -19,7 +19,7 @@ class GatewayServer {
   struct Options {
     std::string address = "127.0.0.1";
     uint16_t port = 0;        // 0 lets the system pick one
-    std::string session_key;  // the clients' HA_SESSION_KEY
+    std::string session_key;  // HA_SESSION_KEY; clients on a LAN domain get in without
   };
 
   // Throws when the port cannot be had.

@@ -25,10 +25,6 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   command.add_option("--gateway-port", gateway_options.port, "The gateway's; 0 picks a free one")
       ->capture_default_str();
-  command.add_flag_callback(
-      "--lan", [&] { gateway_options.session_key.clear(); },
-      "For clients whose domain name holds \"local\" or \"emu\": they leave "
-      "the session key out of the gateway's cipher");
   CLI11_PARSE(command, argc, argv);
   options.on_client_log = [](const std::string& record) {
     std::printf("client log: %s\n", record.c_str());

@@ -72,8 +72,8 @@ TEST_F(Chat, StaysOnlineThroughSilenceUntilTheGatewayGoes) {
 }
 
 TEST_F(Chat, FindsTheProgramsGatewayThroughTheConfiguredPorts) {
-  GameSetting::Current().DomainName = "Local";
-  Process serve({BuildPath("bin/skiff-serve"), "--cdn", data.path(), "--lan"});
+  GameSetting::Current().DomainName = "Local";  // so without the session key
+  Process serve({BuildPath("bin/skiff-serve"), "--cdn", data.path()});
   ASSERT_TRUE(serve.WaitForOutput("listening on"));
   const std::string output = serve.output();
   const std::string url = Split(output.substr(output.find("http://")), '\n')[0];
