@@ -47,6 +47,7 @@ class UIInputTest : public ControlTest {
     input.onFocusChange.Add([this] { events += input.is_selected() ? '+' : '-'; });
     Step();
   }
+  ~UIInputTest() override { Quit(); }
 
   UIInput& input = AddControl<UIInput>();
   std::string events;
