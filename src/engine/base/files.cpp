@@ -131,10 +131,14 @@ void RemoveAbandonedReplacements(const std::string& folder) {
 }
 
 bool StaysInside(std::string_view name) {
-  std::string steps = "/" + ReplaceAll(name, "\\", "/") + "/";
+  auto ends_step = [&](size_t at) {
+    return at >= name.size() || name[at] == '/' || name[at] == '\\';
+  };
+  for (size_t dots = name.find(".."); dots != name.npos; dots = name.find("..", dots + 1)) {
+    if ((dots == 0 || ends_step(dots - 1)) && ends_step(dots + 2)) return false;
+  }
   bool has_drive = name.size() >= 2 && name[1] == ':';
-  return (name.empty() || steps[1] != '/') && !has_drive && !Contains(steps, "/../") &&
-         name.find('\0') == std::string_view::npos;
+  return (name.empty() || !ends_step(0)) && !has_drive && name.find('\0') == name.npos;
 }
 
 }  // namespace skiff
