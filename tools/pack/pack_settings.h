@@ -10,14 +10,14 @@
 
 namespace skiff::Pack {
 
+struct Scrambling {
+  void MapJson(JsonFields& fields) { fields("key", key)("offset", offset); }
+
+  int key = 0;
+  int offset = 0;
+};
+
 struct PackSettings {
-  struct Scrambling {
-    void MapJson(JsonFields& fields) { fields("key", key)("offset", offset); }
-
-    int key = 0;
-    int offset = 0;
-  };
-
   // Each folder's file, where there is one, changes the keys that it has.
   static PackSettings Read(const Folders& sources);
 
