@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "toolkit/input/ui_camera.h"
+#include "toolkit/layout/ui_arranger.h"
 #include "toolkit/panels/ui_panel.h"
 #include "toolkit/ui_space.h"
 #include "toolkit/widgets/ui_widget.h"
@@ -96,6 +97,12 @@ void DestroyChildren(Transform& parent) {
     child->SetParent(nullptr);
     Destroy(&child->object());
   }
+}
+
+void SettleLayout(const SceneObject& object) {
+  for (UIArranger* arranger : object.GetComponentsInChildren<UIArranger>())
+    arranger->RepositionIfDue();
+  for (UIRect* rect : object.GetComponentsInChildren<UIRect>()) rect->UpdateDueAnchors();
 }
 
 std::optional<Rect> CalculateRelativeWidgetBounds(const Transform& space, const Transform& content,

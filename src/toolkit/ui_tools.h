@@ -31,6 +31,10 @@ void AddWidgetCollider(SceneObject& object);
 // They leave the hierarchy at once and are destroyed at the end of the frame.
 void DestroyChildren(Transform& parent);
 
+// Does now what the next layout pass would do to the grids, tables and anchors on and below
+// `object`, so that it can be measured.
+void SettleLayout(const SceneObject& object);
+
 // What the enabled widgets on and below `content` cover, in the local space of `space`. What a
 // clipping panel below holds counts as that panel's region. None when there is no widget.
 std::optional<Rect> CalculateRelativeWidgetBounds(const Transform& space, const Transform& content,

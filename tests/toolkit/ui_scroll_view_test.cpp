@@ -1,5 +1,6 @@
 #include "toolkit/controls/ui_button.h"
 #include "toolkit/controls/ui_scroll_bar.h"
+#include "toolkit/layout/ui_grid.h"
 #include "toolkit/scrolling/ui_center_on_child.h"
 #include "toolkit/scrolling/ui_drag_scroll_view.h"
 #include "toolkit/scrolling/ui_spring.h"
@@ -106,6 +107,32 @@ TEST_F(UIScrolling, TheWheelWorksOverABackgroundToo) {
   Input::Inject::Scroll({0, -2});
   StepFor(3);
   EXPECT_NEAR(scrolled(), 2 * view.scrollWheelStep, 3);
+}
+
+TEST_F(UIScrolling, AGapBetweenRowsScrollsUnlessAHigherPanelCoversIt) {
+  AddRows(10);
+  rows.transform().Find("1")->object().SetActive(false);
+  Drag({0, 0}, {0, 20});
+  EXPECT_NEAR(scrolled(), 20, 0.1);
+  AddBox("Window", {}, {600, 600});
+  Drag({0, 20}, {0, 40});
+  Drag({150, 40}, {150, 60});
+  EXPECT_NEAR(scrolled(), 40, 0.1);
+
+  panel->SetDepth(clip.depth() + 1);
+  Drag({0, 40}, {0, 60});
+  EXPECT_NEAR(scrolled(), 40, 0.1);
+}
+
+TEST_F(UIScrolling, ResettingMeasuresContentThatWasOnlyJustBuilt) {
+  UIGrid& grid = rows.AddComponent<UIGrid>();
+  grid.arrangement = UIGrid::Arrangement::Vertical;
+  for (int i = 0; i < 3; ++i) {
+    Add<UIWidget>("Caption", {}, &AddBox("Row", {}, {200, 20}, &rows).object()).Stretch();
+  }
+  view.contentPivot = UIPivot::Bottom;
+  view.ResetPosition();
+  EXPECT_NEAR(scrolled(), 160, 0.01);
 }
 
 TEST_F(UIScrolling, AScrollBarFollowsAndLeads) {

@@ -5,6 +5,9 @@
 #include "engine/engine.h"
 #include "engine/game_time.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "toolkit/layout/ui_layout_pass.h"
+#include "toolkit/panels/ui_panel.h"
 
 namespace skiff {
 namespace {
@@ -26,11 +29,36 @@ void Notify(Component* area, void (UIDragArea::*notification)(Parameter), Parame
   Guarded([&] { (dynamic_cast<UIDragArea&>(*area).*notification)(argument); });
 }
 
-Component* AreaAround(const SceneObject* object) {
-  for (const Transform* at = object ? &object->transform() : nullptr; at; at = at->parent()) {
-    for (Component* component : at->object().components()) {
-      if (component->active() && dynamic_cast<UIDragArea*>(component)) return component;
-    }
+Component* AreaOn(const SceneObject& object) {
+  for (Component* component : object.components()) {
+    if (component->active() && dynamic_cast<UIDragArea*>(component)) return component;
+  }
+  return nullptr;
+}
+
+// Whether the panel's region is at `screen_point`, with nothing of another camera in front of it.
+bool RegionIsAt(const UIPanel& panel, Vector2 screen_point, const UIHit& hit) {
+  if (panel.clipping != UIPanel::Clipping::SoftClip) return false;
+  const Camera* camera = panel.final_alpha() >= UIRect::kFaintest ? panel.anchor_camera() : nullptr;
+  const UICamera* ui = camera ? camera->object().GetComponent<UICamera>() : nullptr;
+  if (!ui || !ui->active() || (hit.camera && hit.camera != ui)) return false;
+  if (((ui->eventReceiverMask >> panel.object().layer()) & 1) == 0) return false;
+  auto point = UICamera::ScreenToLocalPoint(screen_point, panel.transform());
+  return point && panel.IsVisibleThroughParents(panel.transform().TransformPoint({*point, 0}));
+}
+
+// The area of a panel that is drawn over what was hit, so that a list scrolls from the gaps between
+// its items too; failing that, the nearest one around what was hit.
+Component* AreaAt(Vector2 screen_point, const UIHit& hit) {
+  const Transform* object = hit.object ? &hit.object->transform() : nullptr;
+  const UIPanel* hit_panel = object ? UIPanel::Find(*object) : nullptr;
+  const std::vector<UIPanel*>& panels = UILayoutPass::Instance().panels();
+  for (auto panel = panels.rbegin(); panel != panels.rend() && *panel != hit_panel; ++panel) {
+    Component* area = AreaOn((*panel)->object());
+    if (area && RegionIsAt(**panel, screen_point, hit)) return area;
+  }
+  for (const Transform* at = object; at; at = at->parent()) {
+    if (Component* area = AreaOn(at->object())) return area;
   }
   return nullptr;
 }
@@ -96,7 +124,7 @@ void UIDispatcher::RunMouse() {
   Advance(phase);
   if (notches != 0) {
     Notify(current_.over, &UIListener::OnScroll, notches);
-    Notify(AreaAround(current_.over), &UIDragArea::Scroll, notches);
+    Notify(AreaAt(position, last_hit_), &UIDragArea::Scroll, notches);
   }
   mouse_ = current_;
 }
@@ -148,7 +176,7 @@ void UIDispatcher::Press() {
   current_.down = true;
   current_.pressed = object;
   current_.delta = current_.total_delta = Vector2(0);
-  current_.area = object && !KeepsDrag(*object) ? AreaAround(object) : nullptr;
+  current_.area = object && KeepsDrag(*object) ? nullptr : AreaAt(current_.position, last_hit_);
 
   if (std::exchange(tooltip_shown_, false)) Notify(hovered_, &UIListener::OnTooltip, false);
   Select(object);
@@ -159,8 +187,8 @@ void UIDispatcher::Press() {
 void UIDispatcher::Drag() {
   current_.total_delta += current_.delta;
   if (!current_.dragging) {
-    if (!current_.camera) return;
-    if (glm::length(current_.total_delta) <= current_.camera->dragThreshold) return;
+    const UICamera* ui = UICamera::current();
+    if (!ui || glm::length(current_.total_delta) <= ui->dragThreshold) return;
     // The first step makes up for the threshold, so that what is dragged stays under the pointer.
     current_.dragging = true;
     current_.delta = current_.total_delta;

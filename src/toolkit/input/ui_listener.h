@@ -43,7 +43,8 @@ class UIListener {
   ~UIListener() = default;
 };
 
-// Gets the presses, drags and wheel turns of every object below it, short of another such area.
+// Gets the presses, drags and wheel turns of every object below it, short of another such area,
+// and those within the region of a clipping panel on its own object.
 class UIDragArea {
  public:
   virtual void Press(bool pressed) = 0;

@@ -20,8 +20,6 @@ std::vector<Transform*> UIArranger::GetChildList() const {
 void UIArranger::Reposition() {
   due_ = false;
   arranging_ = {};
-  // Those inside go first, since they decide how large the children are.
-  for (UIArranger* inner : object().GetComponentsInChildren<UIArranger>()) inner->RepositionIfDue();
   if (std::vector<Transform*> children = GetChildList(); !children.empty()) Place(children);
 }
 

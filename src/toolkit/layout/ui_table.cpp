@@ -11,7 +11,7 @@ namespace {
 
 // What the child covers, measured from its own position.
 Rect Measure(const Transform& table, const Transform& child) {
-  for (UIRect* rect : child.object().GetComponentsInChildren<UIRect>()) rect->UpdateDueAnchors();
+  UITools::SettleLayout(child.object());
   std::optional<Rect> bounds = UITools::CalculateRelativeWidgetBounds(table, child);
   if (!bounds) return {};
   return RectAt(MinOf(*bounds) - Vector2(child.local_position()), SizeOf(*bounds));

@@ -25,8 +25,7 @@ const auto kDragEffect = DescribeEnum<DragEffect>(
 
 const auto kUIScrollView =
     Describe<UIScrollView, Component>(
-        "UIScrollView",
-        "Scrolls the panel of its object when anything below it is dragged or gets the wheel.")
+        "UIScrollView", "Scrolls the panel of its object by drags and the wheel within it.")
         .Stored("movement", &UIScrollView::movement)
         .Stored("dragEffect", &UIScrollView::dragEffect)
         .Stored("restrictWithinPanel", &UIScrollView::restrictWithinPanel)

@@ -1,8 +1,8 @@
 #include "toolkit/scrolling/ui_center_on_child.h"
 
 #include "toolkit/controls/ui_scroll_bar.h"
-#include "toolkit/layout/ui_arranger.h"
 #include "toolkit/ui_space.h"
+#include "toolkit/ui_tools.h"
 
 namespace skiff {
 namespace {
@@ -64,7 +64,7 @@ void UICenterOnChild::Attach() {
 
 void UICenterOnChild::OnStart() {
   if (centered_) return;
-  if (auto* arranger = object().GetComponent<UIArranger>()) arranger->RepositionIfDue();
+  UITools::SettleLayout(object());
   Recenter();
 }
 

@@ -102,6 +102,7 @@ void UIScrollView::SetDragAmount(float x, float y) {
 }
 
 void UIScrollView::ResetPosition() {
+  UITools::SettleLayout(object());
   Vector2 at = PivotOffset(contentPivot);
   SetDragAmount(at.x, 1 - at.y);
 }

@@ -1,6 +1,6 @@
-// Scrolls the panel of its object: by a drag or the wheel on anything below it, by momentum, and by
-// scroll bars. It moves the object one way and the clip offset the other, so no widget is rebuilt;
-// the object itself should be neither scaled nor turned. Time is unscaled.
+// Scrolls the panel of its object: by a drag or the wheel within it, by momentum, and by scroll
+// bars. It moves the object one way and the clip offset the other, so no widget is rebuilt; the
+// object itself should be neither scaled nor turned. Time is unscaled.
 #pragma once
 
 #include <functional>
