@@ -1,0 +1,31 @@
+#include "startup/views/built_in_view.h"
+
+#include "engine/content/asset.h"
+#include "toolkit/input/ui_camera.h"
+#include "toolkit/ui_tools.h"
+
+namespace skiff {
+
+const SceneObject& RequireTemplate(const std::string& resource) {
+  auto* original = Resources::Load<SceneObject>(resource);
+  if (!original) throw std::runtime_error("The package lacks the template resources/" + resource);
+  return *original;
+}
+
+SceneObject& InstantiateView(const std::string& resource, SceneObject* parent) {
+  UICamera* camera = UICamera::EventHandler();
+  if (!parent && !camera) throw std::runtime_error("There is no UI camera to show " + resource);
+  return AddChild(parent ? *parent : camera->object(), RequireTemplate(resource));
+}
+
+SceneObject& FindElement(const Component& view, const std::string& path) {
+  Transform* element = view.transform().Find(path);
+  if (!element) throw std::runtime_error("The view " + view.name() + " has no element " + path);
+  return element->object();
+}
+
+void ThrowMissingComponent(const SceneObject& element) {
+  throw std::runtime_error("The element " + element.Path() + " lacks the component its view needs");
+}
+
+}  // namespace skiff
