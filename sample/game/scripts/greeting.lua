@@ -1,0 +1,1 @@
+return "Good evening from the packaged scripts."

@@ -1,0 +1,25 @@
+-- The sample game. The framework runs this script once, and then calls the functions it returns.
+
+local events = require "events"
+local home = require "home"
+
+local main = {}
+
+function main.start()
+  events.install()
+
+  local application = GameEventHandler.Instance
+  application:SetApplicationQuitCallback(function()
+    print("sample: goodbye")
+    application:CallApplicationQuit()
+  end)
+
+  home.open()
+  Utils.HideGameLoading()
+end
+
+function main.pause(_, seconds)
+  print(("sample: back after %.0f s"):format(seconds))
+end
+
+return main

@@ -1,0 +1,1 @@
+return "Good morning from the patched scripts."

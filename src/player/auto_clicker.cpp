@@ -1,0 +1,26 @@
+#include "player/auto_clicker.h"
+
+#include "engine/input/input.h"
+#include "toolkit/input/ui_camera.h"
+#include "toolkit/ui_tools.h"
+
+namespace skiff {
+
+AutoClicker::AutoClicker(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) targets_.push_back({path});
+}
+
+void AutoClicker::Look() {
+  for (Target& target : targets_) {
+    std::optional<Vector2> point = UITools::FindClickPoint(target.path);
+    std::optional<UIHit> hit = point ? UICamera::Raycast(*point) : std::nullopt;
+    if (!hit) {
+      target.pressed = {};
+    } else if (hit->object.handle() != target.pressed && !Input::Inject::Pending()) {
+      target.pressed = hit->object.handle();
+      Input::Inject::Click(*point);
+    }
+  }
+}
+
+}  // namespace skiff

@@ -1,0 +1,40 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "player/player.h"
+
+int main(int argc, char** argv) {
+  skiff::PlayerOptions options;
+  CLI::App command("Boots a game package, brings it up to date and runs its scripts.", "skiff");
+  command.add_option("--package", options.package_folder, "The package's content folder")
+      ->type_name("DIR")
+      ->required();
+  command.add_option("--data", options.data_folder, "Where downloads and preferences are kept")
+      ->type_name("DIR")
+      ->required();
+  command.add_flag("--headless", options.headless, "Open no window, and print each message box");
+  command.add_option("--device", options.device_file, "A JSON file that stands in for a phone")
+      ->type_name("FILE");
+  command.add_option("--click", options.clicks, "Press the button whose path ends so, whenever it shows")
+      ->type_name("PATH")
+      ->allow_extra_args(false);
+  command.add_option("--fps", options.frames_per_second, "Frames a second; 0 for no cap")
+      ->type_name("N")
+      ->check(CLI::Range(0, 10'000).description(""))
+      ->capture_default_str();
+  command.add_option("--timeout", options.timeout_seconds, "Stop after this long, with status 3")
+      ->type_name("SECONDS")
+      ->check(CLI::PositiveNumber.description(""));
+  command.add_option("--screenshot", options.screenshot_file, "Save the last frame as PNG")
+      ->type_name("FILE");
+
+  try {
+    command.parse(argc, argv);
+    return skiff::RunPlayer(options);
+  } catch (const CLI::Success& help) {
+    return command.exit(help);
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "skiff: %s\n", failure.what());
+    return skiff::kExitUnusable;
+  }
+}
