@@ -73,7 +73,9 @@ class Binding : public std::enable_shared_from_this<Binding> {
     return lua_type(lua, index) == LUA_TNUMBER ? Value::OfNumber(lua_tonumber(lua, index))
                                                : ReadAny(lua, index, nullptr);
   }
-  void Push(lua_State* lua, const Value& value);
+  void Push(lua_State* lua, const Value& value) {
+    value.is(Value::Kind::Number) ? lua_pushnumber(lua, value.number()) : PushAny(lua, value);
+  }
 
   void Release(lua_State* lua, const Value& value);
   void ReleaseDropped();
@@ -119,6 +121,7 @@ class Binding : public std::enable_shared_from_this<Binding> {
 
   Value ReadAny(lua_State* lua, int index, TableCopies* copies);
   Value ReadTable(lua_State* lua, int index, TableCopies& copies);
+  void PushAny(lua_State* lua, const Value& value);
   void PushBox(lua_State* lua, const Value& value);
   void PushFunction(lua_State* lua, const std::shared_ptr<Callable>& function);
 

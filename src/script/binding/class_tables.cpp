@@ -63,9 +63,10 @@ class ArgumentList {
   std::vector<Value> many_;
 };
 
-int CallMethod(lua_State* lua) {
-  Binding& binding = *OwnMember(lua).binding;
-  const MethodInfo& method = *OwnMember(lua).method;
+[[gnu::flatten]] int CallMethod(lua_State* lua) {
+  const Member& member = OwnMember(lua);
+  Binding& binding = *member.binding;
+  const MethodInfo& method = *member.method;
   auto body = [&] {
     Self self(binding, lua, *method.owner, method.is_static);
     ArgumentList arguments;
@@ -85,8 +86,9 @@ int CallMethod(lua_State* lua) {
 // A getter is called with the object or class table, a setter with that and the value.
 template <bool kSet>
 int AccessProperty(lua_State* lua) {
-  Binding& binding = *OwnMember(lua).binding;
-  const PropertyInfo& property = *OwnMember(lua).property;
+  const Member& member = OwnMember(lua);
+  Binding& binding = *member.binding;
+  const PropertyInfo& property = *member.property;
   auto body = [&] {
     Self self(binding, lua, *property.owner, property.is_static);
     if (kSet) {

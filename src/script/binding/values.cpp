@@ -161,8 +161,7 @@ Value Binding::ReadTable(lua_State* lua, int index, TableCopies& copies) {
   return copy = Value::OfTable(std::move(table));
 }
 
-void Binding::Push(lua_State* lua, const Value& value) {
-  if (value.is(Kind::Number)) return lua_pushnumber(lua, value.number());
+void Binding::PushAny(lua_State* lua, const Value& value) {
   luaL_checkstack(lua, 8, nullptr);
   if (value.is_vector()) return PushVector(lua, value.parts(), classes_->ValueTypeOf(value.kind()));
   if (value.instance()) return PushBox(lua, value);
