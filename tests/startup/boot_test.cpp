@@ -1,0 +1,210 @@
+#include <filesystem>
+#include <set>
+
+#include "core/build_settings.h"
+#include "core/text/multi_language_manager.h"
+#include "engine/host/web_view.h"
+#include "engine/render/camera.h"
+#include "platform/android_phone.h"
+#include "startup/boot_fixture.h"
+#include "startup/texts.h"
+#include "startup/views/agreement_view_controller.h"
+#include "startup/views/game_loading_view_controller.h"
+
+namespace skiff {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int kPlentyOfKilobytes = 4'000'000;
+
+class BootTest : public BootFixture {
+ protected:
+  static AndroidPhone& BecomePhone(std::map<std::string, JavaValue> answers = {}) {
+    answers.insert({{"getNetworkType", "WIFI"},
+                    {"getFreeMemory", kPlentyOfKilobytes},
+                    {"getExternalStorageAvailable", kPlentyOfKilobytes}});
+    return BecomeAndroid(answers);
+  }
+
+  std::multiset<int> ReportedEvents() {
+    std::multiset<int> ids;
+    for (ServedRequest& request : server.requests(kClientLog)) {
+      const std::string& record = request.fields["message"];
+      ids.insert(std::stoi(record.substr(record.find("\"eventId\":") + 10)));
+    }
+    return ids;
+  }
+};
+
+TEST_F(BootTest, TheAgreementIsAskedUntilItIsAccepted) {
+  Preferences::DeleteKey("PassAgreement");
+  Boot();
+  ASSERT_TRUE(Press("NotAgreeButton"));
+  EXPECT_EQ(Message(), LocalText(Texts::kConfirmRefusal));
+  ASSERT_TRUE(Press("simple_OKButton"));
+  ASSERT_TRUE(Press("Content/CloseBtn"));
+  EXPECT_FALSE(engine().quit_requested());
+  ASSERT_TRUE(Press("simple_CancelButton"));
+  EXPECT_TRUE(engine().quit_requested());
+
+  Relaunch();
+  AndroidPhone& phone = BecomePhone();
+  Boot();
+  ASSERT_TRUE(Press("Content/AgreeButton"));
+  ASSERT_TRUE(UntilLogged("started 1"));
+  EXPECT_THAT(phone.calls, Contains("AfterInit(true)"));
+
+  Relaunch();
+  Boot();
+  ASSERT_TRUE(Until([&] { return CountLogged("started 1") == 2; }));
+  EXPECT_FALSE(GameLoading::IsFirstRun());
+  EXPECT_EQ(server.Count("/game"), 0);
+}
+
+TEST_F(BootTest, EachLinkOfTheAgreementOpensItsPageOnce) {
+  Preferences::DeleteKey("PassAgreement");
+  Boot();
+  Step();
+  UILabel& label = *AgreementViewController::instance()->view().ContentLabel;
+  std::map<std::string, Vector2> links;
+  for (float y = 0; y > float(-label.height()); y -= 8) {
+    for (float x = 0; x < float(label.width()); x += 8) {
+      Vector3 world = label.transform().TransformPoint({x, y, 0});
+      if (auto id = label.GetUrlAtPosition(world)) {
+        links[*id] = label.anchor_camera()->WorldToScreenPoint(world);
+      }
+    }
+  }
+
+  for (auto [id, url] : {std::pair("1", "user"), {"2", "privacy"}, {"2", "privacy"}}) {
+    Input::Inject::Click(links.at(id));
+    Step(3);
+    std::vector<WebView*> pages = FindComponents<WebView>();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0]->url(), url);
+    EXPECT_NEAR(pages[0]->frame().width, 1072, 1);
+    ASSERT_TRUE(Press("WinCloseBtn"));
+  }
+}
+
+TEST_F(BootTest, APartnerChannelAsksItsOwnAgreement) {
+  AndroidPhone& phone = BecomePhone({{"GetChannelId", "i_duro"}});
+  Boot();
+  Step(5);
+  EXPECT_THAT(phone.calls, ElementsAre("OrrinInitFinish()", "GetChannelId()", "CheckAgreement()"));
+  phone.Send("OnAgreementResult", "true");
+  phone.Send("OnAgreementResult", "true");
+  EXPECT_TRUE(UntilLogged("started 1"));
+}
+
+TEST_F(BootTest, AnUpdateRunsEveryStepAndReportsIt) {
+  SetUpdateMode(2);
+  PublishUpdate();
+  Boot();
+  ASSERT_TRUE(Press("UpdateRes/OkBtn"));
+  ASSERT_TRUE(UntilLogged("started 2"));
+
+  const std::multiset<int> kEvents = {1000, 1001, 1003, 1003, 1004, 1005,
+                                      1006, 1007, 1008, 1009, 1010, 1011};
+  ASSERT_TRUE(Until([&] { return ReportedEvents().size() >= kEvents.size(); }));
+  EXPECT_EQ(ReportedEvents(), kEvents);
+  EXPECT_EQ(server.requests(kServerList).at(0).fields.at("packageVersion"), "1");
+  EXPECT_EQ(Preferences::GetString("OriHttpRoot"), server.Url());
+}
+
+TEST_F(BootTest, AReviewServerGetsThePackageAsItIs) {
+  SetUpdateMode(2);
+  PublishUpdate();
+  server.On(kServerList, {.body = R"([{"serverId": 7, "serverName": "review"}])"});
+  Boot();
+  ASSERT_TRUE(UntilLogged("started 1"));
+  EXPECT_TRUE(Logged("PackageCheck shenhe server = [review-7]"));
+  EXPECT_EQ(Preferences::GetInt("PackageServerType"), 1);
+  EXPECT_EQ(server.Count(kVersionRecord), 0);
+}
+
+TEST_F(BootTest, EachFailureOffersToTryItsStepAgain) {
+  SetUpdateMode(1);
+  std::atomic<bool> configured = false;
+  server.Handle(kStaticConfig, [&](const ServedRequest&) {
+    return Reply{.body = configured ? StaticConfigText() : R"({"urlMaps": {}})"};
+  });
+  server.On(kServerList, {.body = R"({"error": "busy"})"});
+  AllowErrors("");
+  AndroidPhone& phone = BecomePhone({{"getNetworkType", "NONE"}, {"getFreeMemory", 358'399}});
+  Boot();
+
+  EXPECT_EQ(AwaitMessage(), LocalText(Texts::kNoNetwork));
+  phone.answers["getNetworkType"] = "3G";
+  ASSERT_TRUE(Press("simple_OKButton"));
+
+  EXPECT_EQ(AwaitMessage(), "StaticConfig error");
+  configured = true;
+  ASSERT_TRUE(Press("simple_OKButton"));
+
+  EXPECT_THAT(AwaitMessage(), HasSubstr("连接服务器失败"));
+  server.On(kServerList, {.body = "[]"});
+  ASSERT_TRUE(Press("simple_OKButton"));
+
+  EXPECT_EQ(AwaitMessage(), LocalText(Texts::kLowMemory));
+  ASSERT_TRUE(Press("simple_CancelButton"));
+  EXPECT_TRUE(UntilLogged("started 1"));
+  Quit();
+}
+
+TEST_F(BootTest, ANewerFrameworkKeepsItsPromptOnScreen) {
+  SetUpdateMode(2);
+  PublishUpdate(R"({"version": 2, "versionConfig": {"frameworkVer": 19, "helpUrl": "store"}})");
+  std::vector<std::string> opened;
+  Host::Current().open_url = [&](const std::string& url) { opened.push_back(url); };
+  Boot();
+  ASSERT_TRUE(Press("UpdateTip/OkBtn"));
+  ASSERT_TRUE(Press("UpdateTip/OkBtn"));
+  EXPECT_THAT(opened, ElementsAre("store", "store"));
+  EXPECT_FALSE(LuaMain::Instance());
+}
+
+TEST_F(BootTest, CancellingTheBackKeyBringsTheMessageBack) {
+  Boot();
+  GameLoading::ShowError("broken");
+  Transform& ok = SceneObject::Find("simple_OKButton")->transform();
+  EXPECT_EQ(ok.local_position(), Vector3(0, -158, 0));
+  for (int press = 0; press < 2; ++press) {
+    Input::Inject::KeyPress(KeyCode::Escape);
+    Step(2);
+  }
+  EXPECT_EQ(Message(), LocalText(Texts::kExitGame));
+  EXPECT_NE(ok.local_position().x, 0);
+
+  ASSERT_TRUE(Press("simple_CancelButton"));
+  EXPECT_EQ(Message(), "broken");
+  EXPECT_FALSE(engine().quit_requested());
+  ASSERT_TRUE(Press("simple_OKButton"));
+  EXPECT_TRUE(engine().quit_requested());
+}
+
+TEST_F(BootTest, TheGmUpdateWorksOnceTheLoadingScreenIsGone) {
+  SetUpdateMode(1);
+  PublishUpdate();
+  HttpServer gm_server;
+  TempFolder gm_root;
+  std::filesystem::create_directory_symlink(cdn.path(), gm_root / "q4rn");
+  gm_server.ServeFolder(gm_root.path());
+  BuildSettings::Current().gm_cdn_host = gm_server.Url();
+  AndroidPhone& phone = BecomePhone();
+
+  ASSERT_TRUE(BootScript("return {start = Utils.HideGameLoading}"));
+  Step(2);
+  EXPECT_FALSE(GameLoading::Instance() || GameLoadingViewController::instance());
+  LuaMain::Instance()->luaState()->Run("Utils.UpdateCNDRes()");
+  EXPECT_EQ(AwaitMessage(), LocalText(Texts::kRestartAfterUpdate));
+  ASSERT_TRUE(Press("simple_OKButton"));
+  EXPECT_THAT(phone.calls, Contains("RestartGame(0)"));
+  EXPECT_GT(gm_server.Count("/q4rn/game/android/staticRes/res/"), 0);
+}
+
+}  // namespace
+}  // namespace skiff
