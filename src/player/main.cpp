@@ -15,7 +15,9 @@ int main(int argc, char** argv) {
   command.add_flag("--headless", options.headless, "Open no window, and print each message box");
   command.add_option("--device", options.device_file, "A JSON file that stands in for a phone")
       ->type_name("FILE");
-  command.add_option("--click", options.clicks, "Press the button whose path ends so, whenever it shows")
+  command
+      .add_option("--click", options.clicks,
+                  "Press the button whose path ends so, whenever it shows")
       ->type_name("PATH")
       ->allow_extra_args(false);
   command.add_option("--fps", options.frames_per_second, "Frames a second; 0 for no cap")

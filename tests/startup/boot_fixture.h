@@ -50,9 +50,11 @@ class BootFixture : public EngineTest {
   }
 
   void SetUpdateMode(int mode) {
-    source.Write("package/GameSettingDataInAsset.txt",
-                 R"({"channel": "corvane", "resdir": "game", "platformType": 1, "showUpdateLog": true,)"
-                 R"( "httpRoot": ")" + server.Url() + R"(", "updateMode": )" + std::to_string(mode) + "}");
+    source.Write(
+        "package/GameSettingDataInAsset.txt",
+        R"({"channel": "corvane", "resdir": "game", "platformType": 1, "showUpdateLog": true,)"
+        R"( "httpRoot": ")" +
+            server.Url() + R"(", "updateMode": )" + std::to_string(mode) + "}");
   }
 
   // Puts version 1 on the CDN, and then a version 2 with these settings.

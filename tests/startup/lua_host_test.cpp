@@ -46,8 +46,10 @@ TEST_F(LuaHostTest, TheFourFunctionsAndTheApplicationEventsArrive) {
   clock->SetUnix(clock->Unix() + 90.5);
   engine().SetPaused(false);
   engine().SetFocused(false);
-  EXPECT_THAT(Story(), testing::ContainsRegex(
-                           R"(^paused\(true\) pause\(false,90\.[45][0-9]*\) paused\(false\) focus\(false\) $)"));
+  EXPECT_THAT(
+      Story(),
+      testing::ContainsRegex(
+          R"(^paused\(true\) pause\(false,90\.[45][0-9]*\) paused\(false\) focus\(false\) $)"));
 
   GameLoading::ShowError("click me");
   ASSERT_TRUE(Press("simple_OKButton"));
@@ -78,7 +80,8 @@ TEST_F(LuaHostTest, ABadMainIsLoggedAndAScriptMayDestroyItsHost) {
   EXPECT_TRUE(TakeError("main must return a table"));
 
   Relaunch();
-  ASSERT_TRUE(BootScript("return {start = function() Object.DestroyNow(SceneObject.Find('GameRoot')) end}"));
+  ASSERT_TRUE(BootScript(
+      "return {start = function() Object.DestroyNow(SceneObject.Find('GameRoot')) end}"));
   Step(2);
   EXPECT_FALSE(LuaMain::Instance());
 }

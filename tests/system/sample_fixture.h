@@ -1,4 +1,5 @@
-// The real `skiff` and `skiff-serve`, with a copy of the sample's package that points at that server.
+// The real `skiff` and `skiff-serve`, with a copy of the sample's package that points at that
+// server.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -16,7 +17,8 @@ namespace skiff {
 class SampleFixture : public testing::Test {
  protected:
   void SetUp() override {
-    std::filesystem::copy(BuildPath("sample/package"), package, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(BuildPath("sample/package"), package,
+                          std::filesystem::copy_options::recursive);
     ASSERT_TRUE(server.WaitForOutput("listening on http://")) << server.errors();
     std::string output = server.output();
     std::string address = Split(output.substr(output.find("http://")), '\n').front();
@@ -31,8 +33,9 @@ class SampleFixture : public testing::Test {
   // A headless launch that accepts the agreement and the update, and presses these buttons too.
   std::vector<std::string> Player(const std::vector<std::string>& clicks,
                                   const std::vector<std::string>& options = {}) const {
-    std::vector<std::string> command = {BuildPath("bin/skiff"), "--package", package, "--data", data,
-                                        "--headless", "--click", "AgreeButton", "--click", "UpdateRes/OkBtn"};
+    std::vector<std::string> command = {
+        BuildPath("bin/skiff"), "--package", package,       "--data",  data,
+        "--headless",           "--click",   "AgreeButton", "--click", "UpdateRes/OkBtn"};
     for (const std::string& path : clicks) command.insert(command.end(), {"--click", path});
     command.insert(command.end(), options.begin(), options.end());
     return command;

@@ -64,8 +64,8 @@ void StartCrashReporter() {
 
 void LoadAndriodUpdateInfo() {
   std::string path = Host::Current().persistent_folder + "/" + GameLoading::andriodUpdateFileName;
-  auto info = FileHelper::IsExist(path) ? FileHelper::ReadJsonFile<AndriodUpdateInfo>(path)
-                                        : std::nullopt;
+  auto info =
+      FileHelper::IsExist(path) ? FileHelper::ReadJsonFile<AndriodUpdateInfo>(path) : std::nullopt;
   if (info) AssetUpdate::Instance()->UseStartupFile(info->cndUrls);
   GameDebug::Log(fmt::format("LoadAndriodUpdateInfo :{}", TrueOrFalse(info.has_value())));
 }
@@ -99,7 +99,8 @@ void AskToExit() {
     GameDebug::Log("Cancel ExitGame");
     if (replaced) MessageBox::OpenView(*replaced);
   };
-  MessageBox::OpenView({.text = question, .okHandler = GameLoading::ExitGame, .cancelHandler = stay});
+  MessageBox::OpenView(
+      {.text = question, .okHandler = GameLoading::ExitGame, .cancelHandler = stay});
 }
 
 }  // namespace

@@ -121,7 +121,8 @@ void CheckClientUpdate() {
   if (GameVersion::frameworkVersion >= version->frameworkVer) return UpdateGameRes();
 
   GameLoadingViewController& view = GameLoadingViewController::OpenView("");
-  if (version->forceUpdate && version->helpUrl.empty()) return view.ShowUpdateTip(CheckClientUpdate);
+  if (version->forceUpdate && version->helpUrl.empty())
+    return view.ShowUpdateTip(CheckClientUpdate);
   view.ShowDownloadTip([url = version->helpUrl] {
     Host::Current().open_url(url);
     CheckClientUpdate();

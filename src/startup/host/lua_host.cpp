@@ -20,7 +20,8 @@ LuaState& LuaHost::OpenState() {
 }
 
 void LuaHost::RunEntryScript(const std::string& name) {
-  std::vector<Callback> functions = state_->RunModule(name, {"start", "update", "lateupdate", "pause"});
+  std::vector<Callback> functions =
+      state_->RunModule(name, {"start", "update", "lateupdate", "pause"});
   start_ = functions[0];
   update_ = functions[1];
   late_update_ = functions[2];

@@ -25,10 +25,14 @@ const auto kGameEventHandler =
         .StaticProperty("Instance", &GameEventHandler::Instance)
         .Method("SetClickCallback(callback)", &GameEventHandler::SetClickCallback)
         .Doc("Called with the object of every click on any UI.")
-        .Method("SetApplicationPauseCallback(callback)", &GameEventHandler::SetApplicationPauseCallback)
-        .Method("SetApplicationFocusCallback(callback)", &GameEventHandler::SetApplicationFocusCallback)
-        .Method("SetApplicationQuitCallback(callback)", &GameEventHandler::SetApplicationQuitCallback)
-        .Method("CallApplicationQuit()", [](GameEventHandler&) { GameEventHandler::CallApplicationQuit(); })
+        .Method("SetApplicationPauseCallback(callback)",
+                &GameEventHandler::SetApplicationPauseCallback)
+        .Method("SetApplicationFocusCallback(callback)",
+                &GameEventHandler::SetApplicationFocusCallback)
+        .Method("SetApplicationQuitCallback(callback)",
+                &GameEventHandler::SetApplicationQuitCallback)
+        .Method("CallApplicationQuit()",
+                [](GameEventHandler&) { GameEventHandler::CallApplicationQuit(); })
         .Doc("Call it from the quit callback, so that the updater saves its manifest.");
 
 }  // namespace

@@ -62,13 +62,15 @@ const auto kScripts =
         .Doc("The bytes of a protocol description in the script archive, for `register`.")
         .ExactCount()
         .Static("DumpLuaDataFile()", &LuaZip::DumpAllFile)
-        .Static("IsObjectExist(handle)", [](const Value& handle) { return handle.object() != nullptr; })
+        .Static("IsObjectExist(handle)",
+                [](const Value& handle) { return handle.object() != nullptr; })
         .Doc("Whether it is an engine object that has not been destroyed.")
         .Static("ShowLuaObjectInfo()", &ShowLuaObjectInfo)
         .Static("ReleaseHostObjects(handles)", &ReleaseHostObjects)
         .Doc("Ends the scripts' handles to these objects. The objects themselves stay.")
-        .Static("SetGlobalEventHanlder(callback)",
-                [](Callback callback) { GlobalEventHanlder::Instance().luaGlobalCallback = callback; })
+        .Static(
+            "SetGlobalEventHanlder(callback)",
+            [](Callback callback) { GlobalEventHanlder::Instance().luaGlobalCallback = callback; })
         .Doc("The function that gets UI events, loaded assets and visibility reports, id first.")
         .Static("ReflectGetProperty(object, property)", &Utils::ReflectGetProperty)
         .ExactCount()
@@ -76,7 +78,8 @@ const auto kScripts =
         .ExactCount()
         .Static("NewGuid()", &Utils::NewGuid)
         .Static("FindShader(name)", &ShaderHelper::Find)
-        .Static("GetResourcesData(path)", [](const std::string& path) { return Resources::Load(path); })
+        .Static("GetResourcesData(path)",
+                [](const std::string& path) { return Resources::Load(path); })
         .Doc("An asset of the package's built-in resources.");
 
 const auto kApplication =
@@ -114,22 +117,21 @@ const auto kSettings =
         .Static("GetAppName()", &GameSetting::GameName)
         .Static("GetBanhao()", &ProjectIconSetting::BanhaoData);
 
-const auto kDevice =
-    DescribeStatics("Utils")
-        .Static("GetNetworkType()", &PlatformAPI::getNetworkType)
-        .Static("GetWifiSignal()", &PlatformAPI::getWifiSignal)
-        .Static("GetDeviceUID()", &PlatformAPI::GetDeviceUID)
-        .Static("GetDeviceName()", &PlatformAPI::GetDeviceName)
-        .Static("GetDeviceMac()", &PlatformAPI::getLocalMacAddress)
-        .ExactCount()
-        .Static("SetClipBoardText(text)", &PlatformAPI::SetClipBoardText)
-        .Static("GetClipBoardText()", &PlatformAPI::GetClipBoardText)
-        .Static("GetScreenBrightness()", &PlatformAPI::getScreenBrightness)
-        .Static("SetBrightness(brightness)", &PlatformAPI::setBrightness)
-        .Static("Vibrate()", [] { Host::Current().vibrate(); })
-        .Static("GetAndroidMeta(name)", &AndroidAPI::getMetaData)
-        .Static("GetOxSDKExtraMeta()", &AndroidAPI::getOxSDKExtra)
-        .Static("GetOxSDKChannelIdMeta()", &AndroidAPI::getOxSDKChannelId);
+const auto kDevice = DescribeStatics("Utils")
+                         .Static("GetNetworkType()", &PlatformAPI::getNetworkType)
+                         .Static("GetWifiSignal()", &PlatformAPI::getWifiSignal)
+                         .Static("GetDeviceUID()", &PlatformAPI::GetDeviceUID)
+                         .Static("GetDeviceName()", &PlatformAPI::GetDeviceName)
+                         .Static("GetDeviceMac()", &PlatformAPI::getLocalMacAddress)
+                         .ExactCount()
+                         .Static("SetClipBoardText(text)", &PlatformAPI::SetClipBoardText)
+                         .Static("GetClipBoardText()", &PlatformAPI::GetClipBoardText)
+                         .Static("GetScreenBrightness()", &PlatformAPI::getScreenBrightness)
+                         .Static("SetBrightness(brightness)", &PlatformAPI::setBrightness)
+                         .Static("Vibrate()", [] { Host::Current().vibrate(); })
+                         .Static("GetAndroidMeta(name)", &AndroidAPI::getMetaData)
+                         .Static("GetOxSDKExtraMeta()", &AndroidAPI::getOxSDKExtra)
+                         .Static("GetOxSDKChannelIdMeta()", &AndroidAPI::getOxSDKChannelId);
 
 }  // namespace
 }  // namespace skiff

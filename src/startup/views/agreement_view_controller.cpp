@@ -30,11 +30,13 @@ void AgreementViewController::SetUp() {
   view_.NotAgreeButton->onClick.Add(AskToConfirmRefusal);
   view_.AgreeButton->onClick.Add([] { Answer(true); });
   view_.eventListener->onPress = [this](SceneObject&, bool) { OnPressContent(); };
-  if (std::string text = LocalText(Texts::kAgreement); !text.empty()) view_.ContentLabel->SetText(text);
+  if (std::string text = LocalText(Texts::kAgreement); !text.empty())
+    view_.ContentLabel->SetText(text);
 }
 
 void AgreementViewController::OnPressContent() {
-  std::optional<std::string> link = view_.ContentLabel->GetUrlAtPosition(UICamera::last_hit().point);
+  std::optional<std::string> link =
+      view_.ContentLabel->GetUrlAtPosition(UICamera::last_hit().point);
   if (!link) return;
   GameDebug::Log("OnPressContentBtn urlMsg=" + *link);
   const GameSetting::Values& settings = GameSetting::Current();

@@ -15,7 +15,7 @@ const SceneObject& RequireTemplate(const std::string& resource) {
 SceneObject& InstantiateView(const std::string& resource, SceneObject* parent) {
   UICamera* camera = UICamera::EventHandler();
   if (!parent && !camera) throw std::runtime_error("There is no UI camera to show " + resource);
-  return AddChild(parent ? *parent : camera->object(), RequireTemplate(resource));
+  return UITools::AddChild(parent ? *parent : camera->object(), RequireTemplate(resource));
 }
 
 SceneObject& FindElement(const Component& view, const std::string& path) {

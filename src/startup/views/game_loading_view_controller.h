@@ -1,5 +1,5 @@
-// The loading screen: a picture, a tip line, and at most one of the update's four panels. A prompt's
-// OK hides the panel and then calls its callback, which may show one again.
+// The loading screen: a picture, a tip line, and at most one of the update's four panels. A
+// prompt's OK hides the panel and then calls its callback, which may show one again.
 #pragma once
 
 #include <functional>
