@@ -63,8 +63,8 @@ class BootFixture : public EngineTest {
     update.Write("pack.json", settings);
     update.Write("scripts/main.lua", "return {start = function() print('started 2') end}");
     update.Write("assets/Config/News.txt", "news");
-    Pack::Publish({source.path()}, cdn.path());
-    Pack::Publish({source.path(), update.path()}, cdn.path());
+    Pack::Publish({source.path()}, cdn / "game/android/staticRes");
+    Pack::Publish({source.path(), update.path()}, cdn / "game/android/staticRes");
   }
 
   void Boot() {

@@ -4,7 +4,6 @@
 
 #include "assets/loading/asset_manager.h"
 #include "assets/update/asset_update.h"
-#include "core/build_settings.h"
 #include "core/files/file_helper.h"
 #include "core/log/game_debug.h"
 #include "core/text/multi_language_manager.h"
@@ -18,6 +17,7 @@
 #include "net/reports/upload_data_manager.h"
 #include "platform/device/platform_api.h"
 #include "platform/sdk/spsdk.h"
+#include "settings/game_config.h"
 #include "settings/game_setting.h"
 #include "settings/game_setting_helper.h"
 #include "settings/game_version.h"
@@ -27,6 +27,7 @@
 #include "startup/views/agreement_view_controller.h"
 #include "startup/views/game_loading_view_controller.h"
 #include "startup/views/native_dialogue_view_controller.h"
+#include "ui/texture_variants.h"
 
 namespace skiff {
 namespace {
@@ -58,7 +59,7 @@ void StartCrashReporter() {
   CrashReporter* reporter = Service<CrashReporter>().get();
   if (!reporter) return;
   reporter->Configure(GameSetting::Current().Channel, GameVersion::ResVersion(), "", 0);
-  reporter->Start(BuildSettings::Current().crash_report_app_id);
+  reporter->Start(GameConfig::CrashReportAppId());
   reporter->EnableExceptionHandler();
 }
 
@@ -159,6 +160,7 @@ void GameLoading::InitGameUpdateSetting() {
   HttpController::Instance().Setup();
   UploadDataManager::CreateInstance();
   AssetPipeline::AssetManager::CreateInstance();
+  EnableTextureVariants();
   AssetUpdate::CreateInstance();
   AssetUpdate::Instance()->SetLogHanlder(ShowTips, ShowError);
   StartRoutine(OpenLoadingView());
