@@ -87,9 +87,9 @@ class HotUpdateTest : public testing::Test {
 
 TEST_F(HotUpdateTest, SurvivesBeingKilledAtAnyMoment) {
   constexpr int kRounds = 8;
-  constexpr int kKillsPerRound = 3;
-  constexpr int kBundles = 150;
-  constexpr size_t kBundleSize = 32 << 10;
+  constexpr int kKillsPerRound = 4;
+  constexpr int kBundles = 400;
+  constexpr size_t kBundleSize = 16 << 10;
 
   sample.Publish(kBundles, kBundleSize);
   double duration = LaunchToTheEnd();
