@@ -31,15 +31,16 @@ struct Patch {
   std::string Install(const TempFolder& data, std::vector<std::string> launcher = {}) const {
     for (const std::string& word : sample.Player(data.path())) launcher.push_back(word);
     std::string output = OutputOf(launcher);
-    if (!Contains(output, "sample: running")) throw std::runtime_error("The update failed: " + output);
+    if (!Contains(output, "sample: running"))
+      throw std::runtime_error("The update failed: " + output);
     return output;
   }
 
   std::string CurlConfiguration() const {
     std::string lines;
     for (const fs::directory_entry& file : fs::directory_iterator(sample.cdn() + "/res/config")) {
-      lines += fmt::format("url = {}/{}/staticRes/res/config/{}\n", nginx.url(), GrowingSample::kGame,
-                           file.path().filename().string());
+      lines += fmt::format("url = {}/{}/staticRes/res/config/{}\n", nginx.url(),
+                           GrowingSample::kGame, file.path().filename().string());
     }
     return lines;
   }
@@ -76,9 +77,11 @@ const Figure kTime("patch of 1,000 x 256 KiB / curl + md5sum + sync", AtMost(1.2
   return player / baseline;
 });
 
-const Figure kMemoryByCount("peak memory, patch of 1,000 x 256 KiB / of 100 x 256 KiB", AtMost(1.1), [] {
-  return PeakMemoryOf(kBundles, kBundleSize) / PeakMemoryOf(kBundles / 10, kBundleSize);
-});
+const Figure kMemoryByCount("peak memory, patch of 1,000 x 256 KiB / of 100 x 256 KiB", AtMost(1.1),
+                            [] {
+                              return PeakMemoryOf(kBundles, kBundleSize) /
+                                     PeakMemoryOf(kBundles / 10, kBundleSize);
+                            });
 
 const Figure kMemoryBySize("peak memory, patch of 8 x 32 MiB / of 8 x 4 MiB", AtMost(1.1),
                            [] { return PeakMemoryOf(8, 32 << 20) / PeakMemoryOf(8, 4 << 20); });

@@ -52,9 +52,22 @@ class GrowingSample {
 
   // A launch that updates as fast as it can, and quits once the game shows.
   std::vector<std::string> Player(const std::string& data_folder) const {
-    return {BuildPath("bin/skiff"), "--package", folder_ / "package", "--data", data_folder,
-            "--headless", "--fps", "0", "--click", "AgreeButton", "--click", "UpdateRes/OkBtn",
-            "--click", "QuitButton", "--click", "simple_OKButton"};
+    return {BuildPath("bin/skiff"),
+            "--package",
+            folder_ / "package",
+            "--data",
+            data_folder,
+            "--headless",
+            "--fps",
+            "0",
+            "--click",
+            "AgreeButton",
+            "--click",
+            "UpdateRes/OkBtn",
+            "--click",
+            "QuitButton",
+            "--click",
+            "simple_OKButton"};
   }
 
  private:

@@ -1,5 +1,5 @@
-// The real player against real servers: whenever it is killed, the next launch ends with exactly the
-// CDN's content.
+// The real player against real servers: whenever it is killed, the next launch ends with exactly
+// the CDN's content.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -65,13 +65,14 @@ class HotUpdateTest : public testing::Test {
     EXPECT_TRUE(ReadFile(data / "script") ==
                 ReadFile(fmt::format("{}/script/script_{}", cdn, sample.version())));
 
-    std::set<std::string> expected = {data / "preferences.json", data / "resConfig.jz", data / "script",
-                                      data / "staticVersion.txt", data / "versionConfig.json"};
+    std::set<std::string> expected = {data / "preferences.json", data / "resConfig.jz",
+                                      data / "script", data / "staticVersion.txt",
+                                      data / "versionConfig.json"};
     for (const auto& [name, entry] : wanted.Manifest.entries()) {
       const ResInfo* held = saved.GetResInfo(name);
       ASSERT_TRUE(held) << name;
-      std::string path =
-          held->GetABPath(held->isPackageRes ? BuildPath("sample/package/gameres") : data / "gameres");
+      std::string path = held->GetABPath(held->isPackageRes ? BuildPath("sample/package/gameres")
+                                                            : data / "gameres");
       EXPECT_TRUE(ReadFile(path) == CdnBundle(entry)) << path;
       if (!held->isPackageRes) expected.insert(path);
     }
@@ -105,7 +106,8 @@ TEST_F(HotUpdateTest, SurvivesBeingKilledAtAnyMoment) {
     std::string moments = "killed after";
     for (int kill = 0; kill < kKillsPerRound; ++kill) {
       // Early ones first, since a late one leaves the next little to interrupt.
-      double moment = duration * (kill + std::uniform_real_distribution()(random)) / (kKillsPerRound + 1);
+      double moment =
+          duration * (kill + std::uniform_real_distribution()(random)) / (kKillsPerRound + 1);
       moments += fmt::format(" {:.3f}", moment);
       LaunchAndKill(moment);
     }
