@@ -16,6 +16,8 @@ find_package(nlohmann_json REQUIRED)
 
 pkg_check_modules(AmrNb REQUIRED IMPORTED_TARGET opencore-amrnb)
 pkg_check_modules(Egl REQUIRED IMPORTED_TARGET egl)
+pkg_check_modules(Ffmpeg REQUIRED IMPORTED_TARGET
+                  libavcodec libavformat libavutil libswresample libswscale)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(LuaJit REQUIRED IMPORTED_TARGET luajit)
@@ -26,6 +28,8 @@ pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 
 find_library(CJSON_LIBRARY lua5.1-cjson REQUIRED)
+find_library(DETOUR_LIBRARY Detour REQUIRED)
+find_library(RECAST_LIBRARY Recast REQUIRED)
 
 # A package holds a copy of it as "resources/Fonts/Default.ttc".
 find_file(SKIFF_DEFAULT_FONT wqy-microhei.ttc REQUIRED PATHS /usr/share/fonts
