@@ -1,5 +1,7 @@
 #include "ui/events/ui_event_handler.h"
 
+#include "engine/video/video_player.h"
+#include "support/paths.h"
 #include "toolkit/controls/ui_slider.h"
 #include "toolkit/scrolling/ui_center_on_child.h"
 #include "toolkit/scrolling/ui_wrap_content.h"
@@ -151,6 +153,24 @@ TEST_F(UIEvents, FindsTheVisibleHandlerUnderTheOneThatWasHit) {
   EXPECT_EQ(under(first), "nothing");
   MoveMouse({0, 0});
   EXPECT_EQ(under(dragged), "Clipped");
+}
+
+TEST_F(UIEvents, AVideoPlayerIsHeardOnceForEachSubscription) {
+  Listen(UITools::AddChild(*root, "NoPlayer"), 1, "61, 62");
+  auto& player = Add<VideoPlayer>("Screen");
+  player.url = BuildPath("tests/movie.mp4");
+  Listen(player.object(), 2, "61, 61, 62");
+  auto play = [&] {
+    Run("object:GetComponent(VideoPlayer):Play()");
+    EXPECT_TRUE(StepUntil([&] { return player.playing(); }));
+    EXPECT_TRUE(StepUntil([&] { return !player.playing(); }, kFrame));
+    return Events();
+  };
+  EXPECT_EQ(play(), "2:61; 2:61; 2:62");
+  Run("handler:DelEventType(61)");
+  EXPECT_EQ(play(), "2:62");
+  Run("handler:AddEventType(61) handler:DelEventType(62) handler:DelEventType(62)");
+  EXPECT_EQ(play(), "2:61; 2:61");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/base/text.h"
 #include "engine/physics/collider.h"
 #include "engine/reflect/class_info.h"
+#include "engine/video/video_player.h"
 #include "toolkit/controls/ui_progress_bar.h"
 #include "toolkit/input/ui_camera.h"
 #include "toolkit/scrolling/ui_center_on_child.h"
@@ -101,6 +102,25 @@ void UIEventHandler::SetSubscribed(int type, bool on) {
       });
     case UIWrapContentOnInitializeItem:
       return SetCallback(&UIWrapContent::onInitializeItem, on, forward);
+    case VideoPrePareCompleted:
+      return SetVideoSubscribed(&VideoPlayer::prepare_completed, VideoPrePareCompleted, on);
+    case VideoPlayEndOrLoop:
+      return SetVideoSubscribed(&VideoPlayer::loop_point_reached, VideoPlayEndOrLoop, on);
+  }
+}
+
+// Each addition forwards once more. A deletion takes one away and silences the rest.
+void UIEventHandler::SetVideoSubscribed(Signal<> VideoPlayer::*notification, EventType type,
+                                        bool on) {
+  if (!on) {
+    notified_[type] = false;
+    video_subscriptions_.extract(type);
+  } else if (auto* player = object().GetComponent<VideoPlayer>()) {
+    notified_[type] = true;
+    auto forward = [self = Ref(this), type] {
+      if (self && self->notified_[type]) self->Call(type);
+    };
+    video_subscriptions_.emplace(type, (player->*notification).Subscribe(forward));
   }
 }
 

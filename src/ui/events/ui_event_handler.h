@@ -4,12 +4,15 @@
 
 #include <bitset>
 
+#include "engine/base/signal.h"
 #include "engine/reflect/callback.h"
 #include "engine/scene/scene_object.h"
 #include "script/global_event_hanlder.h"
 #include "toolkit/input/ui_listener.h"
 
 namespace skiff {
+
+class VideoPlayer;
 
 class UIEventHandler : public Component, public UIListener {
  public:
@@ -85,12 +88,15 @@ class UIEventHandler : public Component, public UIListener {
   void SetListed(List Control::*list, EventType type, bool on);
   template <class Owner, class Function, class Handler>
   void SetCallback(Function Owner::*callback, bool on, Handler handler);
+  void SetVideoSubscribed(Signal<> VideoPlayer::*notification, EventType type, bool on);
   char32_t Validate(char32_t typed) const;
 
-  // The types that the UI camera tells this object of itself.
-  std::bitset<DragEnd + 1> notified_;
+  // Of the types that the UI camera and the video player tell it of: those that it forwards.
+  std::bitset<VideoPlayEndOrLoop + 1> notified_;
   // By type: what it puts into the controls' callback lists.
   std::map<int, Callback> listed_;
+  // By type: one for each time that it was added.
+  std::multimap<int, Subscription> video_subscriptions_;
 };
 
 }  // namespace skiff
