@@ -88,7 +88,8 @@ NavMeshTile Builder::Build() {
   auto open = Own(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
   Require(rcBuildCompactHeightfield(&context_, height_, climb_, *solid, *open));
   for (const Matrix4& box : boxes_) CloseInside(box, *open);
-  Require(rcErodeWalkableArea(&context_, radius_, *open) && rcBuildDistanceField(&context_, *open) &&
+  Require(rcErodeWalkableArea(&context_, radius_, *open) &&
+          rcBuildDistanceField(&context_, *open) &&
           rcBuildRegions(&context_, *open, 0, kSmallestRegion, kMergedRegion));
 
   auto contours = Own(rcAllocContourSet(), rcFreeContourSet);
@@ -138,8 +139,8 @@ void Builder::CloseInside(const Matrix4& box, rcCompactHeightfield& open) const 
     for (int x = int(first.x); x <= std::min(int(last.x), open.width - 1); ++x) {
       const rcCompactCell& cell = open.cells[z * open.width + x];
       for (unsigned i = cell.index; i < unsigned(cell.index + cell.count); ++i) {
-        Vector3 waist = low_ + Vector3((x + 0.5f) * open.cs, open.spans[i].y * open.ch,
-                                       (z + 0.5f) * open.cs);
+        Vector3 waist =
+            low_ + Vector3((x + 0.5f) * open.cs, open.spans[i].y * open.ch, (z + 0.5f) * open.cs);
         waist.y += settings_.agent_height / 2;
         Vector3 out = glm::abs(Vector3(to_cube * Vector4(waist, 1)));
         if (std::max({out.x, out.y, out.z}) < 0.5f) open.areas[i] = RC_NULL_AREA;

@@ -27,7 +27,8 @@ class NavMeshSurface final : public Component, public NavMeshSettings {
  public:
   static constexpr int kAllAreas = -1;
 
-  // The nearest point within `max_distance` on any active surface. The mask has a bit for each area.
+  // The nearest point within `max_distance` on any active surface. The mask has a bit for each
+  // area.
   static std::optional<NavMeshHit> SamplePosition(Vector3 point, float max_distance, int area_mask);
 
   // Null when it could not be built, which is logged.

@@ -100,8 +100,8 @@ Routine VideoPlayer::Run(std::shared_ptr<Reel> reel) {
   }
 }
 
-// A listener may stop the player or start another movie, so each notification is followed by a wait,
-// where a stopped routine ends.
+// A listener may stop the player or start another movie, so each notification is followed by a
+// wait, where a stopped routine ends.
 Routine VideoPlayer::Show(std::shared_ptr<Reel> reel) {
   auto open = OnThreadPool([reel, path = LocalPath(reel->url)] { reel->Open(path); });
   co_await open;

@@ -25,7 +25,8 @@ const auto kUIEventHandler =
             "focus change, 11 drag start, 12 drag (delta), 13 drag out, 14 drag over, 15 drag end; "
             "of a scroll view 21 drag started, 22 drag finished, 23 momentum, 24 stopped; 31 "
             "centred (object), 41 clip moved (true), 51 validate (character; return the one to "
-            "take), 52 wrap-content item (item, wrap index, real index); of a video player 61 prepared, 62 ended or looped.")
+            "take), 52 wrap-content item (item, wrap index, real index); of a video player 61 "
+            "prepared, 62 ended or looped.")
         .Method("DelEventType(type)",
                 [](UIEventHandler& self, const Value& type) { self.DelEventType(IntegerOf(type)); })
         .Method("GetUnderHandler()", &UIEventHandler::GetUnderHandler)

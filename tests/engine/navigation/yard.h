@@ -1,5 +1,5 @@
-// A fixture with a walkable yard, from -10 to 10 on x and z with its ground at y = 0. A block stands
-// in the middle, from -2 to 2. The scripts' `agent` is at (-6, 0, 0), and walks 4 a second.
+// A fixture with a walkable yard, from -10 to 10 on x and z with its ground at y = 0. A block
+// stands in the middle, from -2 to 2. The scripts' `agent` is at (-6, 0, 0), and walks 4 a second.
 #pragma once
 
 #include "engine/content/object_template.h"

@@ -101,8 +101,9 @@ TEST_F(VideoPlayerTest, AnythingButALocalMovieFails) {
       {"http://127.0.0.1:1/movie.mp4", "only local files"},
       {data.Write("cut.mp4", movie.substr(0, movie.size() / 2)), "Invalid data"},
       {data.Write("list.mp4", "ffconcat version 1.0\nfile part.mp4\n"), "no MP4"},
-      {"file://" + data.Write("list.m3u8", "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\n"
-                                               "http://127.0.0.1:1/1.ts\n#EXT-X-ENDLIST\n"),
+      {"file://" + data.Write("list.m3u8",
+                              "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\n"
+                              "http://127.0.0.1:1/1.ts\n#EXT-X-ENDLIST\n"),
        "no MP4"},
   };
   for (const auto& [url, reason] : cases) {

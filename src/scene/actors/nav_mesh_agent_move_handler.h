@@ -1,0 +1,33 @@
+// Moves the navigation agent of its object, and tells the scripts how that goes: `onStart` in the
+// frame after a move is ordered, `onUpdate` in each one after that, and `onFinish` on arrival.
+#pragma once
+
+#include <functional>
+
+#include "engine/navigation/nav_mesh_agent.h"
+
+namespace skiff {
+
+class NavMeshAgentMoveHandler final : public Component {
+ public:
+  // During a move, this only changes where it ends. Throws when the object has no agent.
+  void SetDestination(Vector3 target);
+  // Without `onFinish`.
+  void StopMove();
+
+  // The nearest point of area 0 within `distance`.
+  static std::optional<NavMeshHit> SimplePoint(Vector3 sourcePoint, float distance) {
+    return NavMeshSurface::SamplePosition(sourcePoint, distance, 1);
+  }
+
+  Ref<NavMeshAgent> navMeshAgent;
+  bool moving = false;
+  bool waitAFrame = false;
+  std::function<void()> onStart, onUpdate, onFinish;
+
+ private:
+  void OnWake() override;
+  void OnFrame() override;
+};
+
+}  // namespace skiff

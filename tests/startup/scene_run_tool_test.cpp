@@ -1,0 +1,74 @@
+#include "startup/host/scene_run_tool.h"
+
+#include "engine/content/object_template.h"
+#include "startup/boot_fixture.h"
+#include "startup/host/test_lua_main.h"
+
+namespace skiff {
+namespace {
+
+class SceneRunToolTest : public BootFixture {
+ protected:
+  void StartHost() {
+    source.Write("scripts/testmain.lua", R"lua(
+      story, frames, testmain = "", 0, {}
+      for _, name in ipairs {"start", "AddScene", "SetSceneItemLen", "SetSceneRunSpeed",
+                             "StartTestScene", "OutPut"} do
+        testmain[name] = function(value) story = story .. name .. "(" .. (value or "") .. ") " end
+      end
+      function testmain.update() frames = frames + 1 end
+      return testmain
+    )lua");
+    // The host reads the archive from where a start-up would have put it.
+    Pack::MakePackage({source.path()}, {}, data.path());
+    NewKeptComponent<TestLuaMain>("Host");
+    Step(2);
+  }
+
+  static Value Run(const std::string& code) {
+    return TestLuaMain::Instance()->luaState()->Run(code);
+  }
+  static std::string Story() { return Run("local told = story story = '' return told").text(); }
+
+  Ref<SceneRunTool> tool = &SceneObject::New("Tool").AddComponent<SceneRunTool>();
+};
+
+TEST_F(SceneRunToolTest, ItSetsTheSceneUpAndPassesOnEachChangeOfSpeed) {
+  tool->Test();
+  tool->OutPut();
+  StartHost();
+  EXPECT_EQ(Story(), "start() ");
+  EXPECT_EQ(Run("return frames").number(), 2);
+
+  tool->speed = 2;
+  Step();
+  tool->Test();
+  Step();
+  EXPECT_EQ(Story(), "AddScene(1000) SetSceneItemLen(100) SetSceneRunSpeed(2) StartTestScene() ");
+
+  Scenes::Load("Map", ParseTemplate(R"({"name": "Map"})"), Scenes::Mode::Replace);
+  tool->speed = 5;
+  Step(3);
+  tool->OutPut();
+  tool->mapId = 0;
+  tool->Test();
+  EXPECT_EQ(Story(), "SetSceneRunSpeed(5) OutPut() ");
+}
+
+TEST_F(SceneRunToolTest, AMissingFunctionIsLogged) {
+  StartHost();
+  Run("story = '' testmain.SetSceneItemLen = nil testmain.OutPut = 3");
+  tool->Test();
+  tool->OutPut();
+  EXPECT_EQ(Story(), "AddScene(1000) SetSceneRunSpeed(1) StartTestScene() ");
+  EXPECT_TRUE(TakeError("testmain.SetSceneItemLen"));
+  EXPECT_TRUE(TakeError("testmain.OutPut"));
+
+  Run("testmain.AddScene = nil");
+  tool->Test();
+  EXPECT_EQ(Story(), "");
+  EXPECT_TRUE(TakeError("testmain.AddScene"));
+}
+
+}  // namespace
+}  // namespace skiff
