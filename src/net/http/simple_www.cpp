@@ -39,6 +39,7 @@ Routine Fetch(Request& request, SimpleWWW::OnProgress on_progress,
   for (int attempt = 1;; ++attempt) {
     SimpleWWW::AddRequestTimeout(request);
     std::shared_ptr<WebRequest> web = request.Send();
+    co_await NextFrame();  // however quick the answer, no callback runs inside the caller
     bool timed_out = false;
     while (!web->done()) {
       timed_out = SimpleWWW::CheckRequestTimeout(request, web->progress());
@@ -107,7 +108,9 @@ Routine SimpleWWW::RunSend(Request request, Bytes bytes, std::function<void()> o
   HeldSlot slot(*this, request);
   WebHeaders headers{{"Content-Type", "application/octet-stream"}, {"Connection", "close"}};
   std::shared_ptr<WebRequest> web = WebRequest::Post(request.url, std::move(bytes), headers);
-  while (!web->done()) co_await NextFrame();
+  do {
+    co_await NextFrame();
+  } while (!web->done());
   if (std::optional<std::string> failure = web->error()) {
     if (on_error) on_error(*failure);
   } else if (on_finish) {
