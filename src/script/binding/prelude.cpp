@@ -132,6 +132,7 @@ local function make_metatable(name, methods, getters, setters, collect, describe
       if method then return method end
       local get = getters[key]
       if get then return get(self) end
+      if type(key) == "number" and methods.Item then return methods.Item(self, key) end
       error(name .. " has no member '" .. tostring(key) .. "'", 2)
     end,
     __newindex = function(self, key, value)

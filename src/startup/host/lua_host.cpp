@@ -10,6 +10,8 @@
 #include "platform/voice/audio_record.h"
 #include "startup/host/code_handler.h"
 #include "startup/views/game_loading_view_controller.h"
+#include "ui/hud/hud.h"
+#include "ui/input/hotkey_handler.h"
 
 namespace skiff {
 
@@ -40,6 +42,7 @@ void LuaHost::CallUpdate() { update_.CallOrThrow(Time::Delta()); }
 
 void LuaHost::CallLateUpdate() {
   late_update_.CallOrThrow(Time::Delta());
+  Hud::CallUpdateAll();
   UpdateManager::CallLateUpdate();
 }
 
@@ -61,6 +64,7 @@ void LuaHost::OnDestroy() {
   state_.reset();
   PlatformAPI::Release();
   AudioRecord::Release();
+  if (HotkeyHandler* hotkeys = HotkeyHandler::Instance()) hotkeys->Release();
   GameDebug::Release();
 }
 

@@ -12,6 +12,7 @@
 #include "settings/game_setting.h"
 #include "startup/boot/game_loading.h"
 #include "startup/host/game_event_handler.h"
+#include "ui/input/hotkey_handler.h"
 
 namespace skiff {
 namespace {
@@ -30,6 +31,7 @@ void LuaMain::OnWake() {
   SocketManager::CreateInstance();
   WWWRequest::CreateInstance();
   AudioRecord::CreateInsatnce();
+  HotkeyHandler::CreateInsatnce();
   GameEventHandler::CreateInstance();
   AppStoreInAppManager::CreateInstance(CurrentPurchaseSettings);
   NetworkManager::CreateInstance();
@@ -44,6 +46,7 @@ void LuaMain::OnWake() {
 
 void LuaMain::OnFrame() {
   if (!initDone()) return;
+  HotkeyHandler::Instance()->CallUpdate();
   if (NetworkManager* network = NetworkManager::Instance()) network->CallUpdate();
   CallUpdate();
 }

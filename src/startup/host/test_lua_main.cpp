@@ -9,6 +9,7 @@
 #include "script/protobuf/protobuf_module.h"
 #include "startup/boot/game_loading.h"
 #include "startup/host/game_event_handler.h"
+#include "ui/input/hotkey_handler.h"
 
 namespace skiff {
 
@@ -18,6 +19,7 @@ void TestLuaMain::OnWake() {
   Slot<Ref<TestLuaMain>>() = this;
   SocketManager::CreateInstance();
   AudioRecord::CreateInsatnce();
+  HotkeyHandler::CreateInsatnce();
   GameEventHandler::CreateInstance();
   PlatformAPI::Init();
   SPSDK::Setup(GameLoading::IsFirstRun());
@@ -28,6 +30,7 @@ void TestLuaMain::OnWake() {
 
 void TestLuaMain::OnFrame() {
   if (!initDone()) return;
+  HotkeyHandler::Instance()->CallUpdate();
   GameDebug::CallUpdate();
   AssetPipeline::ResourceManager::CallUpdate();
   CallUpdate();
