@@ -38,15 +38,16 @@ struct Patch {
 
   std::string CurlConfiguration() const {
     std::string lines;
-    for (const fs::directory_entry& file : fs::directory_iterator(sample.cdn() + "/res/config")) {
-      lines += fmt::format("url = {}/{}/staticRes/res/config/{}\n", nginx.url(),
-                           GrowingSample::kGame, file.path().filename().string());
+    for (const fs::directory_entry& file :
+         fs::directory_iterator(sample.content() + "/res/config")) {
+      lines += fmt::format("url = {}{}/res/config/{}\n", nginx.url(), GrowingSample::kContentPath,
+                           file.path().filename().string());
     }
     return lines;
   }
 
   GrowingSample sample;
-  Nginx nginx{sample.cdn(), GrowingSample::kGame};
+  Nginx nginx{sample.cdn()};
 };
 
 // Neither side pays for flushing or deleting what came before.

@@ -15,18 +15,6 @@
 namespace skiff::GameSetting {
 namespace {
 
-std::string NameOf(PlatformType platform) {
-  switch (platform) {
-    case PlatformType::Android:
-      return "android";
-    case PlatformType::IOS:
-      return "ios";
-    case PlatformType::Win:
-      return "win";
-  }
-  return std::to_string(int(platform));
-}
-
 void TakeFileSettings(const GameSettingData& file) {
   Values& values = Current();
   values.OriHttpRoot = file.httpRoot;
@@ -78,6 +66,18 @@ std::optional<GameSettingData> LoadGameSettingData() {
     return FileHelper::ReadJsonText<GameSettingData>(resource->bytes());
   }
   return std::nullopt;
+}
+
+std::string NameOf(PlatformType platform) {
+  switch (platform) {
+    case PlatformType::Android:
+      return "android";
+    case PlatformType::IOS:
+      return "ios";
+    case PlatformType::Win:
+      return "win";
+  }
+  return std::to_string(int(platform));
 }
 
 int PlatformTypeId() { return int(Current().Platform); }

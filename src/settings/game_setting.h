@@ -89,6 +89,9 @@ std::string ChangeServerUrl(const std::string& srcServer);
 void ResetHttpRoot();
 bool CheckChangeServer();
 
+// In lower case, as addresses have it.
+std::string NameOf(PlatformType platform);
+
 // The platform that the servers know us as, which is Android for a Windows build.
 int PlatformTypeId();
 std::string PlatformTypeName();

@@ -61,8 +61,9 @@ TEST_F(PackTest, APackageHasItsBundlesScriptsAndResources) {
 }
 
 TEST_F(PackTest, TheProgramGivesTheSameBytesAndAnyChangeANewStamp) {
+  first.Write("package/GameSettingDataInAsset.txt", R"({"resdir": "game", "platformType": 4})");
   MakePackage({first.path()}, {resources.path()}, package.path());
-  Publish({first.path()}, package / "cdn");
+  Publish({first.path()}, package / "cdn/game/win/staticRes");
   std::string program = BuildPath("bin/skiff-pack");
   OutputOf({program, "package", "--source", first.path(), "--resources", resources.path(), "--out",
             data / "out"});

@@ -20,7 +20,8 @@ http {{
   client_body_temp_path .; fastcgi_temp_path .; proxy_temp_path .; scgi_temp_path .; uwsgi_temp_path .;
   server {{
     listen 127.0.0.1:{0};
-    root www;
+    root {1};
+    location ~ /servers/staticVersion.txt$ {{ root .; try_files /staticVersion.txt =404; }}
     location = /gssoc/gameserver/list.json {{ return 200 "[]"; }}
     location = /spreadc/clientlog/info.json {{ return 200; }}
   }}
@@ -31,10 +32,10 @@ constexpr char kStaticConfig[] =
 
 }  // namespace
 
-Nginx::Nginx(const std::string& cdn_folder, const std::string& game) {
-  home_.Write("www/" + game + "/servers/staticVersion.txt", fmt::format(kStaticConfig, url()));
-  std::filesystem::create_directory_symlink(cdn_folder, home_ / "www/" + game + "/staticRes");
-  std::string configuration = home_.Write("nginx.conf", fmt::format(kConfiguration, port_.port()));
+Nginx::Nginx(const std::string& cdn_folder) {
+  home_.Write("staticVersion.txt", fmt::format(kStaticConfig, url()));
+  std::string configuration =
+      home_.Write("nginx.conf", fmt::format(kConfiguration, port_.port(), cdn_folder));
   process_.emplace(std::vector<std::string>{"/usr/sbin/nginx", "-e", "stderr", "-p", home_.path(),
                                             "-c", configuration});
   while (!std::filesystem::exists(home_ / "nginx.pid")) {

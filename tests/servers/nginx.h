@@ -12,9 +12,8 @@ namespace skiff {
 
 class Nginx {
  public:
-  // `game` is the client's resource directory and platform, as in "sample/android". Returns once
-  // the server is listening.
-  Nginx(const std::string& cdn_folder, const std::string& game);
+  // Returns once the server is listening.
+  explicit Nginx(const std::string& cdn_folder);
 
   std::string url() const { return port_.Url(); }
 

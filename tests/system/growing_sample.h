@@ -15,7 +15,7 @@ namespace skiff {
 
 class GrowingSample {
  public:
-  static constexpr char kGame[] = "sample/android";
+  static constexpr char kContentPath[] = "/sample/android/staticRes";
 
   GrowingSample() {
     for (const char* name : {"package", "cdn"}) {
@@ -25,6 +25,7 @@ class GrowingSample {
   }
 
   std::string cdn() const { return folder_ / "cdn"; }
+  std::string content() const { return cdn() + kContentPath; }
   int version() const { return version_; }
 
   // Adds the next version: new scripts, and `count` new bundles of random bytes in place of those
@@ -50,8 +51,8 @@ class GrowingSample {
     folder_.Write(name, ReplaceAll(settings, "http://127.0.0.1:18640", url));
   }
 
-  // A launch that updates as fast as it can, and quits once the game shows.
-  std::vector<std::string> Player(const std::string& data_folder) const {
+  // A launch that updates, by default as fast as it can, and quits once the game shows.
+  std::vector<std::string> Player(const std::string& data_folder, int fps = 0) const {
     return {BuildPath("bin/skiff"),
             "--package",
             folder_ / "package",
@@ -59,7 +60,7 @@ class GrowingSample {
             data_folder,
             "--headless",
             "--fps",
-            "0",
+            std::to_string(fps),
             "--click",
             "AgreeButton",
             "--click",

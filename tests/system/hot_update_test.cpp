@@ -49,14 +49,14 @@ class HotUpdateTest : public testing::Test {
   }
 
   Bytes CdnBundle(const ResInfo& entry) {
-    Bytes file = ReadFile(entry.GetRemotePath(sample.cdn() + "/res"));
+    Bytes file = ReadFile(entry.GetRemotePath(sample.content() + "/res"));
     if (entry.remoteZipType != CompressType::CustomZip) return file;
     ZipReader archive = ZipReader::OpenBytes(file);
     return archive.Read(archive.At(0));
   }
 
   void ExpectTheCdnsContent() {
-    std::string cdn = sample.cdn();
+    std::string cdn = sample.content();
     ResConfig wanted = ResConfig::ReadFile(
         ReadFile(cdn + "/resconfig/" + ResConfig::GetRemoteFile(sample.version())));
     ResConfig saved = ResConfig::ReadFile(ReadFile(data / "resConfig.jz"));
@@ -82,7 +82,7 @@ class HotUpdateTest : public testing::Test {
   }
 
   GrowingSample sample;
-  Nginx nginx{sample.cdn(), GrowingSample::kGame};
+  Nginx nginx{sample.cdn()};
   TempFolder data;
 };
 

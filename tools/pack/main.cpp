@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     if (package->parsed()) {
       Pack::MakePackage(sources, resources, out);
     } else {
-      Pack::Publish(sources, out);
+      Pack::Publish(sources, out + "/" + Pack::ContentPath(sources));
     }
     return 0;
   } catch (const CLI::ParseError& usage) {

@@ -14,7 +14,11 @@ using Folders = std::vector<std::string>;
 // Writes a self-contained package, with the built-in `resources` in it, over any earlier one.
 void MakePackage(const Folders& sources, const Folders& resources, const std::string& out);
 
-// Adds the sources' version to a CDN folder and makes it the current one.
+// Where below a CDN's root the players of this game look, going by its settings file: as in
+// "sample/android/staticRes".
+std::string ContentPath(const Folders& sources);
+
+// Adds the sources' version to that folder of a CDN, and makes it the current one.
 void Publish(const Folders& sources, const std::string& cdn);
 
 }  // namespace skiff::Pack

@@ -6,6 +6,7 @@
 #include "core/files/game_res_path.h"
 #include "pack/content.h"
 #include "pack/pack.h"
+#include "settings/game_setting.h"
 
 namespace skiff::Pack {
 
@@ -17,9 +18,9 @@ std::string ScriptPath(const std::string& name) {
   return fmt::format("{}/{}", GameResPath::SCRIPT_ROOT, name);
 }
 
-// Reads a file that an earlier run published.
+// Puts the file's name into the error of a damaged one.
 template <class Parse>
-void ReadPublished(const std::string& path, Parse parse) {
+void ReadNaming(const std::string& path, Parse parse) {
   try {
     parse(ReadFile(path));
   } catch (const FormatError& failure) {
@@ -32,7 +33,7 @@ ScriptVersion AddScripts(Files& files, const LuaScript& scripts, const std::stri
   ScriptVersion record;
   std::string record_path = cdn + "/" + ScriptPath(ScriptVersion::GetFileName());
   if (FileHelper::IsExist(record_path)) {
-    ReadPublished(record_path, [&](BytesView json) { record = FromJson<ScriptVersion>(json); });
+    ReadNaming(record_path, [&](BytesView json) { record = FromJson<ScriptVersion>(json); });
   }
 
   auto add = [&](const std::string& name, const LuaScript& archive) {
@@ -45,8 +46,8 @@ ScriptVersion AddScripts(Files& files, const LuaScript& scripts, const std::stri
   };
   auto published = [&](int version) {
     LuaScript archive;
-    ReadPublished(cdn + "/" + ScriptPath(ScriptVersion::ScriptKey(version)),
-                  [&](BytesView bytes) { archive.LoadFrom(bytes); });
+    ReadNaming(cdn + "/" + ScriptPath(ScriptVersion::ScriptKey(version)),
+               [&](BytesView bytes) { archive.LoadFrom(bytes); });
     return archive;
   };
 
@@ -60,6 +61,21 @@ ScriptVersion AddScripts(Files& files, const LuaScript& scripts, const std::stri
 }
 
 }  // namespace
+
+std::string ContentPath(const Folders& sources) {
+  std::string name = std::string("package/") + GameSetting::Config_ReadPathInAsset;
+  auto holder = std::find_if(sources.rbegin(), sources.rend(), [&](const std::string& source) {
+    return FileHelper::IsExist(source + "/" + name);
+  });
+  if (holder == sources.rend()) throw FormatError("No source has " + name);
+
+  GameSettingData settings;
+  ReadNaming(*holder + "/" + name,
+             [&](BytesView json) { settings = FromJson<GameSettingData>(json); });
+  if (!StaysInside(settings.resdir)) throw FormatError(name + ": \"resdir\" leaves the CDN folder");
+  return fmt::format("{}/{}/{}", settings.resdir, GameSetting::NameOf(settings.platformType),
+                     GameSettingConst::StaticRes);
+}
 
 void Publish(const Folders& sources, const std::string& cdn) {
   Content content = Content::Build(sources);

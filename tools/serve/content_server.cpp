@@ -37,10 +37,9 @@ ContentServer::ContentServer(const Options& options)
   server_->Get(R"(.*/servers/staticVersion\.txt)",
                [text = StaticConfigText(url(), options.gateway_ports)](
                    const Request&, Response& response) { response.set_content(text, kJson); });
-  server_->Get("/[^/]*/[^/]*/staticRes/(.+)",
-               [folder = options.cdn_folder](const Request& request, Response& response) {
-                 SendFile(folder, request.matches[1], response);
-               });
+  server_->Get("/(.+)", [folder = options.cdn_folder](const Request& request, Response& response) {
+    SendFile(folder, request.matches[1], response);
+  });
   // An empty list says that this is no review server, so the client updates.
   server_->Post(R"(/gssoc/gameserver/list\.json)",
                 [](const Request&, Response& response) { response.set_content("[]", kJson); });

@@ -6,6 +6,7 @@ local home = require "home"
 local main = {}
 
 function main.start()
+  print(("sample: started in frame %d after %.0f ms"):format(Time.frame, Time.sinceStartup * 1000))
   events.install()
 
   local application = GameEventHandler.Instance
