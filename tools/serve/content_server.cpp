@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <thread>
+
 #include "core/files/file_helper.h"
 
 namespace skiff {
@@ -37,8 +39,9 @@ ContentServer::ContentServer(const Options& options)
   server_->Get(R"(.*/servers/staticVersion\.txt)",
                [text = StaticConfigText(url(), options.gateway_ports)](
                    const Request&, Response& response) { response.set_content(text, kJson); });
-  server_->Get("/(.+)", [folder = options.cdn_folder](const Request& request, Response& response) {
-    SendFile(folder, request.matches[1], response);
+  server_->Get("/(.+)", [options](const Request& request, Response& response) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(options.delay_milliseconds));
+    SendFile(options.cdn_folder, request.matches[1], response);
   });
   // An empty list says that this is no review server, so the client updates.
   server_->Post(R"(/gssoc/gameserver/list\.json)",

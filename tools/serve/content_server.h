@@ -13,9 +13,10 @@ namespace skiff {
 class ContentServer {
  public:
   struct Options {
-    std::string cdn_folder;     // served for every resource directory and platform
-    int port = 0;               // 0 picks a free one
-    std::string gateway_ports;  // for the static configuration; empty leaves the client's own
+    std::string cdn_folder;      // served for every resource directory and platform
+    int port = 0;                // 0 picks a free one
+    std::string gateway_ports;   // for the static configuration; empty leaves the client's own
+    int delay_milliseconds = 0;  // before each CDN file, so that an update can be watched
     // Gets each record of the client log, on a server thread.
     std::function<void(const std::string& record)> on_client_log;
   };

@@ -25,6 +25,9 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   command.add_option("--gateway-port", gateway_options.port, "The gateway's; 0 picks a free one")
       ->capture_default_str();
+  command
+      .add_option("--delay", options.delay_milliseconds, "Milliseconds to hold each CDN file back")
+      ->check(CLI::Range(0, 60'000));
   CLI11_PARSE(command, argc, argv);
   options.on_client_log = [](const std::string& record) {
     std::printf("client log: %s\n", record.c_str());
