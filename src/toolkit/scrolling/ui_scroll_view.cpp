@@ -210,7 +210,7 @@ void UIScrollView::Coast(float seconds) {
 void UIScrollView::RunSpring() {
   in_motion_ = true;
   Vector3 remaining = spring_->target - transform().local_position();
-  Vector3 step = SpringStep(remaining, spring_->strength);
+  Vector3 step = SpringStep(transform().local_position(), remaining, spring_->strength);
   std::function<void()> on_finished;
   if (step == remaining) on_finished = std::exchange(spring_, std::nullopt)->on_finished;
   MoveRelative(step);

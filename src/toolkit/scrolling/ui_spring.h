@@ -10,7 +10,7 @@
 namespace skiff {
 
 // This frame's share of the way that remains; all of it once that is next to nothing.
-Vector3 SpringStep(Vector3 remaining, float strength);
+Vector3 SpringStep(Vector3 position, Vector3 remaining, float strength);
 
 class UISpring : public Component {
  public:
