@@ -1,0 +1,34 @@
+#include "ui/lists/horizontal_loop_grid_control.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace skiff {
+
+void HorizontalLoopGridControl::ShowItemCenter(int item_index) {
+  int line = item_index / shape().MaxPerLine;
+  int first = line > shape().VisibleCount ? std::min(line - shape().VisibleCount, MaxFirstIndex)
+                                          : MinFirstIndex;
+  if (!HasInit() || first == CurrentFirstIndex) return;
+  Vector3 position = ScrollView->transform().local_position();
+  position.x = PanelOriginalPos.x - LengthOf(first);
+  PlacePanel(position, {-position.x, ScrollViewPanel->clip_offset().y});
+  CheckUpdateGrid();
+}
+
+void HorizontalLoopGridControl::SetScrollViewPosition(int line) {
+  float x = LengthOf(line);
+  PlacePanel({-x, PanelOriginalPos.y, PanelOriginalPos.z}, {x, PanelOriginalPos.y});
+}
+
+int HorizontalLoopGridControl::GetCurrentIndex() const {
+  double scrolled = PanelOriginalPos.x - ScrollView->transform().local_position().x;
+  return ToInt(std::floor(scrolled / shape().ItemLength));
+}
+
+void HorizontalLoopGridControl::UpdateItemPosition(Transform& item, int64_t line) const {
+  Vector3 position = item.local_position();
+  item.SetLocalPosition({LengthOf(line), position.y, position.z});
+}
+
+}  // namespace skiff

@@ -1,0 +1,62 @@
+#include "ui/lists/loop_scroll_view.h"
+
+#include "toolkit/scrolling/ui_spring.h"
+
+namespace skiff {
+
+void LoopScrollView::Init(MoveAction action) {
+  UpdateGridAction = std::move(action);
+  if (dragEffect != DragEffect::MomentumAndSpring) return;
+  OriginalLocalPos = transform().local_position();
+  mover_ = &object().GetOrAddComponent<UISpring>();
+  mover_->SetEnabled(false);
+}
+
+void LoopScrollView::ResetSpring() {
+  currentMomentum = Vector3(0);
+  DisableSpring();
+  if (!mover_) return;
+  mover_->SetEnabled(false);
+  mover_->target = transform().local_position();
+}
+
+void LoopScrollView::MoveRelative(Vector3 relative) {
+  // Views may follow each other.
+  if (moving_children_) return;
+  MoveChildren(relative);
+  UIScrollView::MoveRelative(relative);
+  if (auto action = UpdateGridAction) action(relative);
+}
+
+void LoopScrollView::MoveChildren(Vector3 relative) {
+  moving_children_ = true;
+  for (LoopScrollView* child : std::vector(ChildScrolls)) {
+    if (!child) continue;
+    float ratio = momentumAmount != 0 ? child->momentumAmount / momentumAmount : 1;
+    Guarded([&] { child->MoveRelative(relative * ratio); });
+  }
+  moving_children_ = false;
+}
+
+bool LoopScrollView::RestrictWithinBounds(bool instant, bool horizontal, bool vertical) {
+  if (mover_ && mover_->enabled()) return false;
+  return UIScrollView::RestrictWithinBounds(instant, horizontal, vertical);
+}
+
+void LoopScrollView::OnRelease() {
+  bool past_top = movement == Movement::Vertical && dragEffect == DragEffect::MomentumAndSpring &&
+                  transform().local_position().y < OriginalLocalPos.y;
+  if (!past_top || !mover_) return UIScrollView::OnRelease();
+  currentMomentum = Vector3(0);
+  mover_->target = OriginalLocalPos;
+  mover_->SetEnabled(true);
+}
+
+void LoopScrollView::OnDestroy() {
+  UpdateGridAction = nullptr;
+  mover_ = nullptr;
+  ChildScrolls.clear();
+  UIScrollView::OnDestroy();
+}
+
+}  // namespace skiff

@@ -1,0 +1,167 @@
+#include <fmt/core.h>
+
+#include <random>
+
+#include "ui/lists/list_fixture.h"
+#include "ui/lists/vertical_loop_table_control.h"
+
+namespace skiff {
+namespace {
+
+class LoopTableTest : public ListTest {
+ protected:
+  static constexpr float kGap = 10;
+  static constexpr float kTop = 150;  // of the view; its bottom is as far below the middle
+
+  // Items are 40 to 120 high unless `heights` says otherwise, and their pivots differ.
+  LoopTableTest() {
+    table = &Add<VerticalLoopTableControl>("List");
+    table->Table = &MakeParts(*table, {200, 2 * kTop}, {200, 40}).AddComponent<UITable>();
+    table->Table->transform().SetLocalPosition({-100, kTop + kGap, 0});
+    table->Table->padding = {0, kGap};
+    table->ItemMinLength = 40;
+    Run(R"(heights = {}
+           function height(index) return heights[index] or 40 + index * 7 % 5 * 20 end
+           function fill(item, index)
+             assert(index <= list.UserTotalNum)
+             item.name = tostring(index)
+             local widget = item:GetComponent(UITexture)
+             widget.pivot = ({ "TopLeft", "Left", "BottomLeft" })[index % 3 + 1]
+             widget.height = height(index)
+           end)");
+  }
+
+  // The items are a run without gaps or overlaps that covers the view, or else ends the list.
+  void CheckView(int count) {
+    std::vector<Shown> shown = ShownItems();
+    ASSERT_EQ(int(shown.size()), std::min(count, list->InitTotalCount()));
+    for (size_t i = 0; i < shown.size(); ++i) {
+      ASSERT_NEAR(shown[i].rect.height, Eval<float>(fmt::format("height({})", shown[i].index)), 0.1);
+      if (i == 0) continue;
+      ASSERT_EQ(shown[i].index, shown[i - 1].index + 1);
+      ASSERT_NEAR(shown[i - 1].rect.y - MaxOf(shown[i].rect).y, kGap, 0.1) << shown[i].index;
+    }
+    if (shown.empty()) return;
+    ASSERT_LE(shown.back().index, count);
+    ASSERT_TRUE(shown.front().index == 1 || MaxOf(shown.front().rect).y >= kTop);
+    ASSERT_TRUE(shown.back().index == count || shown.back().rect.y <= -kTop);
+  }
+
+  Ref<VerticalLoopTableControl> table;
+};
+
+TEST_F(LoopTableTest, TheViewIsFilledWithTheRightItemsWhateverHappens) {
+  int count = 200;
+  Count(count);
+  EXPECT_EQ(list->InitTotalCount(), 8);
+
+  std::mt19937 random(7);
+  auto between = [&](int low, int high) { return low + int(random() % unsigned(high - low + 1)); };
+  for (int round = 0; round < 2000; ++round) {
+    int action = between(0, 9);
+    SCOPED_TRACE(fmt::format("round {}, action {}", round, action));
+    if (action < 4) {
+      view->MoveRelative({0, between(-150, 200), 0});
+    } else if (action == 4) {
+      view->MoveRelative({0, between(-3000, 3000), 0});
+    } else if (action == 5) {
+      view->currentMomentum = {0, between(-5000, 5000), 0};
+      Step(between(1, 10));
+    } else if (action == 6) {
+      list->ChangeCount(count += between(0, 3));
+    } else if (action == 7 && between(0, 2) == 0) {
+      list->ChangeCount(count = between(0, between(0, 1) ? 10 : 300));
+    } else if (int slot = between(1, 8); action == 8 && slot <= count) {
+      Run(fmt::format(R"(local index = list.ItemsObjPos[{0}] + 1
+                         heights[index] = {1}
+                         fill(list.Items[{0}], index)
+                         list:RefreshLayout({2}))",
+                      slot, between(20, 100) * 2, between(0, 1) ? std::to_string(slot) : ""));
+    } else if (action == 9) {
+      Run(fmt::format("heights[{}] = {}", between(1, count + 1), between(20, 100) * 2));
+      list->ChangeCount(count);
+    }
+    ASSERT_NO_FATAL_FAILURE(CheckView(count));
+  }
+  EXPECT_EQ(table->Table->transform().children().size(), 8u);
+}
+
+TEST_F(LoopTableTest, GrowsInPlaceAndShrinksBackToTheTop) {
+  Run("list:InitScroll(3, fill); list:ResetCount(0)");
+  Step(3);
+  EXPECT_EQ(list->Items().size(), 8u);
+  list->ChangeCount(1);
+  EXPECT_NEAR(MaxOf(ShownItems().at(0).rect).y, kTop, 0.1);
+
+  list->ChangeCount(50);
+  view->MoveRelative({0, 1000, 0});
+  std::vector<int> before = ShownIndices();
+  list->ChangeCount(60);
+  EXPECT_EQ(ShownIndices(), before);
+  EXPECT_THAT(scrolled(), IsAt(0, 1000));
+  list->ChangeCount(59);
+  EXPECT_EQ(ShownIndices(), Range(1, 8));
+  EXPECT_THAT(scrolled(), IsAt(0, 0));
+}
+
+TEST_F(LoopTableTest, SpringsBackToTheTopOfAFirstItemThatGrew) {
+  Run("heights[1] = 100");
+  Count(50);
+  Run("heights[1] = 140; fill(list.Items[1], 1); list:RefreshLayout()");
+  EXPECT_THAT(view->OriginalLocalPos, IsAt(0, -40));
+  Drag({0, 100}, {0, -100});
+  StepFor(2);
+  EXPECT_NEAR(MaxOf(ShownItems().front().rect).y, kTop, 0.1);
+
+  list->ResetCount(50);
+  EXPECT_THAT(view->OriginalLocalPos, IsAt(0, 0));
+}
+
+TEST_F(LoopTableTest, SpringsBackFromItsEndEvenWhenTheFingerHasTurned) {
+  Count(20);
+  view->MoveRelative({0, 5000, 0});
+  view->RestrictWithinBounds(true);
+  Pull({0, -100}, {0, 100});
+  MoveMouse({0, 90});
+  StepFor(1);
+  Release();
+  StepFor(2);
+  EXPECT_EQ(ShownItems().back().index, 20);
+  EXPECT_NEAR(ShownItems().back().rect.y, -kTop, 0.1);
+}
+
+TEST_F(LoopTableTest, NeedsALeastHeightAndKnowsItsSlots) {
+  table->ItemMinLength = 0;
+  Count(10);
+  EXPECT_TRUE(TakeError("ItemMinLength == 0。"));
+  EXPECT_THAT(list->Items(), testing::IsEmpty());
+  EXPECT_THAT(ErrorOf("list:RefreshLayout(1)"), testing::HasSubstr("no such slot"));
+}
+
+TEST_F(LoopTableTest, SurvivesWhatItsScriptDoes) {
+  Count(30);
+  Run(R"(function meddle(action)
+           list:InitScroll(-1, function(item, index) fill(item, index); action(index) end)
+           list.ScrollView:MoveRelative(Vector3(0, 1500, 0))
+         end)");
+
+  Run("meddle(function(index) assert(index ~= 12, 'no such line') end)");
+  EXPECT_TRUE(TakeError("no such line"));
+  CheckView(30);
+
+  Run("meddle(function(index) if index == 30 then list:ChangeCount(90) end end)");
+  CheckView(90);
+  Run("meddle(function(index) if index == 45 then list:ChangeCount(5) end end)");
+  CheckView(5);
+
+  Run("list:ChangeCount(30); meddle(function() list:ChangeCount(list.UserTotalNum + 1) end)");
+  Step(3);
+  CheckView(list->UserTotalNum);
+
+  Run("meddle(function() Object.DestroyNow(list.sceneObject) end)");
+  EXPECT_FALSE(list);
+  Step(3);
+}
+
+}  // namespace
+}  // namespace skiff
