@@ -19,7 +19,8 @@ const auto kScrollView =
         .Method("ResetSpring()", &LoopScrollView::ResetSpring);
 
 const auto kList =
-    Describe<LoopList, Component>("LoopList", "A list of any length, shown by a few recycled items.")
+    Describe<LoopList, Component>("LoopList",
+                                  "A list of any length, shown by a few recycled items.")
         .Stored("ItemGameObject", &LoopList::ItemGameObject)
         .Doc("The template of the items.")
         .Stored("ScrollView", &LoopList::ScrollView)
@@ -34,8 +35,9 @@ const auto kList =
         .Property("InitTotalCount", &LoopList::InitTotalCount)
         .Property("HasInit", &LoopList::HasInit)
         .Method("InitScroll(totalNum, onItem)", &LoopList::InitScroll)
-        .Doc("`onItem(item, index, slot)` fills an item; both count from 1. A negative `totalNum` "
-             "only sets the function.")
+        .Doc(
+            "`onItem(item, index, slot)` fills an item; both count from 1. A negative `totalNum` "
+            "only sets the function.")
         .Method("ResetCount(totalNum)", &LoopList::ResetCount)
         .Doc("Goes back to the start, with a new count.")
         .Method("ChangeCount(totalNum)", &LoopList::ChangeCount)
@@ -76,7 +78,8 @@ const auto kGrid =
         .Doc("In units a second.");
 
 const auto kVerticalGrid =
-    Describe<VerticalLoopGridControl, GridList>("VerticalLoopGridControl", "A recycling grid of rows.")
+    Describe<VerticalLoopGridControl, GridList>("VerticalLoopGridControl",
+                                                "A recycling grid of rows.")
         .Method("ShowItemCenter(itemIndex, panelOffset)", &VerticalLoopGridControl::ShowItemCenter)
         .Doc("Centres row `itemIndex / MaxPerLine`, as far as the ends allow.")
         .Method("CalculateIndexPosY(itemIndex, panelOffset)",
@@ -84,13 +87,13 @@ const auto kVerticalGrid =
 
 const auto kHorizontalGrid =
     Describe<HorizontalLoopGridControl, GridList>("HorizontalLoopGridControl",
-                                              "A recycling grid of columns.")
+                                                  "A recycling grid of columns.")
         .Method("ShowItemCenter(itemIndex)", &HorizontalLoopGridControl::ShowItemCenter)
         .Doc("The view then ends with column `itemIndex / MaxPerLine`, counted from 1.");
 
 const auto kTable =
     Describe<TableList, LoopList>("VerticalLoopTableControl",
-                             "A recycling list whose items differ in height.")
+                                  "A recycling list whose items differ in height.")
         .Stored("Table", &TableList::Table)
         .Stored("ItemMinLength", &TableList::ItemMinLength)
         .Doc("The height of the lowest item.")

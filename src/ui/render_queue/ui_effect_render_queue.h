@@ -1,4 +1,5 @@
-// Draws all the renderers of an effect at a depth among the widgets, and can clip them to the panel.
+// Draws all the renderers of an effect at a depth among the widgets, and can clip them to the
+// panel.
 #pragma once
 
 #include "ui/render_queue/effect_materials.h"

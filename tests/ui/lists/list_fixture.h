@@ -20,7 +20,8 @@ class ListTest : public UITest {
   SceneObject& MakeParts(List& made, Vector2 view_size, Vector2 item_size) {
     list = &made;
     made.ScrollViewPanel = &AddClipPanel("View", {}, view_size, &made.object());
-    made.ScrollView = view = &made.ScrollViewPanel->object().template AddComponent<LoopScrollView>();
+    made.ScrollView = view =
+        &made.ScrollViewPanel->object().template AddComponent<LoopScrollView>();
     view->movement = UIScrollView::Movement::Vertical;
 
     UITexture& item = AddBox("Item", {}, item_size);

@@ -36,7 +36,8 @@ class LoopTableTest : public ListTest {
     std::vector<Shown> shown = ShownItems();
     ASSERT_EQ(int(shown.size()), std::min(count, list->InitTotalCount()));
     for (size_t i = 0; i < shown.size(); ++i) {
-      ASSERT_NEAR(shown[i].rect.height, Eval<float>(fmt::format("height({})", shown[i].index)), 0.1);
+      ASSERT_NEAR(shown[i].rect.height, Eval<float>(fmt::format("height({})", shown[i].index)),
+                  0.1);
       if (i == 0) continue;
       ASSERT_EQ(shown[i].index, shown[i - 1].index + 1);
       ASSERT_NEAR(shown[i - 1].rect.y - MaxOf(shown[i].rect).y, kGap, 0.1) << shown[i].index;
