@@ -2,10 +2,9 @@
 #include <fmt/core.h>
 
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
-#include "engine/content/asset.h"
+#include "engine/content/json_asset.h"
 #include "engine/reflect/convert.h"
 #include "engine/render/material.h"
 #include "engine/render/primitives.h"
@@ -14,18 +13,7 @@
 namespace skiff {
 namespace {
 
-using Json = nlohmann::json;
-
-Json ParseObject(BytesView text, std::initializer_list<std::string_view> known_keys) {
-  Json object = Json::parse(text, nullptr, true, true);
-  if (!object.is_object()) throw FormatError("expected a JSON object");
-  for (const auto& entry : object.items()) {
-    if (std::find(known_keys.begin(), known_keys.end(), entry.key()) == known_keys.end()) {
-      throw FormatError(fmt::format("unknown key \"{}\"", entry.key()));
-    }
-  }
-  return object;
-}
+using namespace JsonAsset;
 
 // The numbers under `key`, in groups that each make a `T`. None when the key is absent.
 template <class T>
@@ -115,15 +103,6 @@ Object& DecodeMesh(const AssetFile& file) {
                           {"primitive", "size", "center", "positions", "uvs", "colors", "normals",
                            "lightmapUvs", "subMeshes", "boneIndices", "boneWeights", "bindPoses"});
   return Create<Mesh>(json.contains("primitive") ? ReadPrimitive(json) : ReadVertices(json));
-}
-
-// A material is still of use without its shader or a texture, so these are only logged.
-template <class T>
-T* Referred(const AssetFile& file, const Json& reference, const char* kind) {
-  auto path = reference.at("asset").get<std::string>();
-  T* asset = file.find_asset ? dynamic_cast<T*>(file.find_asset(path)) : nullptr;
-  if (!asset) Log::Error(fmt::format("{}: there is no {} at \"{}\"", file.path, kind, path));
-  return asset;
 }
 
 Shader* ReadShader(const AssetFile& file, const Json& json) {
