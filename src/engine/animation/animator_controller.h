@@ -1,13 +1,14 @@
 // The named states of an animator, each with its clip: what a ".controller" file becomes. The first
 // is the state that the animator starts in.
 //
-//   {"states": [{"name": "Idle", "clip": {"asset": "Model/Idle.anim"}},
-//               {"name": "Walk", "clip": {"asset": "Model/Walk.anim"}}]}
+//   {"states": [{"name": "Idle", "clip": {"asset": "Model/Hero/Anim/Idle.anim"}},
+//               {"name": "Walk", "clip": {"asset": "Model/Hero/Anim/Walk.anim"}}]}
 //
 // An ".overridecontroller" file takes the states of another and swaps some of the clips:
 //
-//   {"controller": {"asset": "Model/Actor.controller"},
-//    "overrides": [{"base": {"asset": "Model/Walk.anim"}, "clip": {"asset": "Model/Limp.anim"}}]}
+//   {"controller": {"asset": "Model/Hero/Hero.controller"},
+//    "overrides": [{"base": {"asset": "Model/Hero/Anim/Walk.anim"},
+//                   "clip": {"asset": "Model/Hero/Anim/Limp.anim"}}]}
 #pragma once
 
 #include <string_view>

@@ -57,7 +57,8 @@ void ParticleSystem::OnDisable() {
 void ParticleSystem::OnLateFrame() {
   float seconds = Time::Delta();
   for (Particle& particle : particles_) particle.age += seconds;
-  std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+  std::erase_if(particles_,
+                [](const Particle& particle) { return particle.age >= particle.lifetime; });
   if (emitting_) Emit(seconds);
 }
 

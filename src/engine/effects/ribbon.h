@@ -45,7 +45,9 @@ class Ribbon : public EffectRenderer {
   size_t QuadCapacity() const override { return points_.capacity(); }
 
   void Extend();
-  bool Joined(size_t index) const { return index > 0 && index < points_.size() && points_[index].joined; }
+  bool Joined(size_t index) const {
+    return index > 0 && index < points_.size() && points_[index].joined;
+  }
 
   std::vector<Point> points_;  // oldest first
   bool was_emitting_ = false;

@@ -16,8 +16,7 @@ const auto kScalingMode = DescribeEnum<ParticleScalingMode>(
     {{"Hierarchy", ParticleScalingMode::Hierarchy}, {"Local", ParticleScalingMode::Local}});
 
 const auto kParticleSystem =
-    Describe<ParticleSystem, Renderer>("ParticleSystem",
-                                       "Emits particles that face the camera.")
+    Describe<ParticleSystem, Renderer>("ParticleSystem", "Emits particles that face the camera.")
         .Stored("playOnEnable", &ParticleSystem::play_on_enable)
         .Stored("loop", &ParticleSystem::loop)
         .Stored("duration", &ParticleSystem::duration)

@@ -113,10 +113,18 @@ Shader* ReadShader(const AssetFile& file, const Json& json) {
   return shader;
 }
 
+Texture* ReadTexture(const AssetFile& file, const Json& json) {
+  auto* texture = Referred<Texture>(file, json, "texture");
+  if (texture && json.contains("wrapMode")) {
+    texture->wrap_mode = FromValue<TextureWrapMode>(ToValue(json["wrapMode"].get<std::string>()));
+  }
+  return texture;
+}
+
 void ReadProperty(const AssetFile& file, const std::string& name, const Json& json,
                   Material& material) {
   if (json.is_object()) {
-    material.SetTexture(name, Referred<Texture>(file, json, "texture"));
+    material.SetTexture(name, ReadTexture(file, json));
   } else if (json.is_string()) {
     material.SetColor(name, FromValue<Color>(ToValue(json.get<std::string>())));
   } else if (json.is_number() || (json.is_array() && json.size() <= 4)) {

@@ -4,8 +4,9 @@
 //    "properties": {"_Color": "#FF8000", "_Alpha": 0.5, "_MainTex_ST": [4, 4, 0, 0],
 //                   "_MainTex": {"asset": "Texture/Bricks.png"}}}
 //
-// The shader is a name, or {"asset": path}. Setting a property that it has set before allocates
-// nothing, and values that are not finite are passed over.
+// The shader is a name, or {"asset": path}. "wrapMode": "Repeat" beside a texture's path makes that
+// texture tile. Setting a property that it has set before allocates nothing, and values that are
+// not finite are passed over.
 #pragma once
 
 #include <string>

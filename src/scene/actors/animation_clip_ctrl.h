@@ -21,7 +21,9 @@ struct AnimationClipOverrides {
 class AnimationClipCtrl final : public Component {
  public:
   // Noted until `ApplyOverrides`. A null clip brings the base clip back.
-  void AddAnimOverrides(std::string_view name, AnimationClip* clip) { animOverrides.Set(name, clip); }
+  void AddAnimOverrides(std::string_view name, AnimationClip* clip) {
+    animOverrides.Set(name, clip);
+  }
   void ApplyOverrides();
   // Does nothing; scripts call it.
   void CheckAnimDone() {}

@@ -50,7 +50,8 @@ Routine CameraShake::Shake() {
     float damper = mWeakening ? mShakeCurve.Evaluate(progress) : 1;
     phase += damper * Time::Delta();
     float swing = damper * std::sin(phase * mSpeed) * mMagnitude;
-    transform().SetLocalPosition(rest + DirectionAt(seed + progress * mSpeed / 10) * swing * kReach);
+    transform().SetLocalPosition(rest +
+                                 DirectionAt(seed + progress * mSpeed / 10) * swing * kReach);
     co_await NextFrame();
   }
   mPlaying = false;

@@ -30,7 +30,8 @@ void ScreenPathMove::Set(const Camera& camera, const std::vector<Vector2>& scree
 Routine ScreenPathMove::Move() {
   float elapsed = 0;
   for (size_t segment = 0; segment + 1 < mWorldPos.size(); ++segment) {
-    float seconds = std::max(mTransTime[segment] * (segment > 0 ? 1 - mSmooth : 1), kShortestSegment);
+    float seconds =
+        std::max(mTransTime[segment] * (segment > 0 ? 1 - mSmooth : 1), kShortestSegment);
     // The bend has covered the start of this segment already.
     elapsed += seconds * mSmooth;
     do {

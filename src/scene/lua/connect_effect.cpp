@@ -17,9 +17,10 @@ const auto kConnectEffect =
         .Doc("How often the textures repeat for each unit of length.")
         .Stored("m_ScaleVec", &ConnectEffect::m_ScaleVec)
         .Doc("The textures' tiling; x follows the length.")
-        .Method("Set(tg1, tg2, heightOffset1, heightOffset2, repeatTex, texScaleFac, shootLife, "
-                "shootEase)",
-                &ConnectEffect::Set)
+        .Method(
+            "Set(tg1, tg2, heightOffset1, heightOffset2, repeatTex, texScaleFac, shootLife, "
+            "shootEase)",
+            &ConnectEffect::Set)
         .Doc("With a `shootLife` above 0, the beam takes that long to grow from `tg2` to `tg1`.")
         .Method("UpdatePos()", &ConnectEffect::UpdatePos)
         .Doc("Places the beam now, as each frame does when a target has moved.")

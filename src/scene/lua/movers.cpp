@@ -53,8 +53,9 @@ const auto kCameraShake =
 const auto kScreenPathMove =
     Describe<ScreenPathMove, Component>("ScreenPathMove", "Moves its object along screen points.")
         .Method("Set(uiCam, srcPos, transTime, smooth)", &ScreenPathMove::Set)
-        .Doc("`transTime` has the seconds of each segment. Over its last `smooth` part, from 0 to "
-             "1, a segment bends into the next.");
+        .Doc(
+            "`transTime` has the seconds of each segment. Over its last `smooth` part, from 0 to "
+            "1, a segment bends into the next.");
 
 const auto kRandomRotate =
     Describe<RandomRotate, Component>("RandomRotate",
