@@ -84,6 +84,7 @@ void GatewayLink::OnConnected() {
   HaLog::LogWarning("connect success");
   connected_ = true;
   connect_wait_.Stop();
+  HaLog::LogWarning("ReceiveSorket");
   receive_wait_.Start(kReceiveTimeout);
   socket_->Start({
       .on_bytes = [this](BytesView bytes) { OnBytes(bytes); },

@@ -13,6 +13,46 @@ void Execute(ProtoByteArray& packet, GatewaySession& session) {
   reply.execute(session);
 }
 
+void Ignore(ProtoByteArray&, GatewaySession&) {}
+
+struct KnownReply {
+  InstructionDefine type;
+  const char* name;
+  void (*handle)(ProtoByteArray& packet, GatewaySession& session);
+};
+
+using enum InstructionDefine;
+
+constexpr KnownReply kKnownReplies[] = {
+    {DIRECT_MESSAGE, "DIRECT_MESSAGE", Execute<DirectMessageReceivedInstruction>},
+    {GROUP_MESSAGE, "GROUP_MESSAGE", Execute<GroupMessageReceivedInstruction>},
+    {SSL_OPEN_RES, "SSL_OPEN_RES", Execute<SSLOpenResponseInstruction>},
+    {VER, "VER", Execute<VerAckInstruction>},
+    {JOIN_RES, "JOIN_RES", Execute<JoinAckInstruction>},
+    {LEAVE_EVENT, "LEAVE_EVENT", Execute<LeaveEventInstruction>},
+    {STATE_EVENT, "STATE_EVENT", Execute<StateEventNotifyInstruction>},
+    {SERVICE_QUERY_RES, "SERVICE_QUERY_RES", Execute<ServiceQueryResponseInstruction>},
+    {PING_ACK, "PING_ACK", Ignore},
+    {KEEPALIVE_ACK, "KEEPALIVE_ACK", Ignore},
+    {GET_PROPERTY_RES, "GET_PROPERTY_RES", Ignore},
+    {SET_PROPERTY_RES, "SET_PROPERTY_RES", Ignore},
+};
+
+const KnownReply* FindReply(InstructionDefine type) {
+  for (const KnownReply& reply : kKnownReplies) {
+    if (reply.type == type) return &reply;
+  }
+  return nullptr;
+}
+
+void LogWait(const PacketStream& stream) {
+  if (stream.awaited_size() > 0) {
+    HaLog::LogWarning("size={0} > len={1} wait data", stream.awaited_size(), stream.buffered());
+  } else if (stream.buffered() > 0) {
+    HaLog::LogWarning("len={0} < 4 wait next receive", stream.buffered());
+  }
+}
+
 InstructionDefine TypeOf(const ProtoByteArray& packet) {
   constexpr size_t kTypeOffset = 12;
   ByteReader reader(packet.GetBuffer(), std::endian::big);
@@ -23,10 +63,11 @@ InstructionDefine TypeOf(const ProtoByteArray& packet) {
 }  // namespace
 
 void GatewaySession::Receive(BytesView bytes) {
+  HaLog::LogWarning("Receive Length:{}", stream_.buffered() + bytes.size());
   try {
     while (!closed_) {
       std::optional<ProtoByteArray> packet = stream_.Next(bytes);
-      if (!packet) return;
+      if (!packet) return LogWait(stream_);
       HandlePacket(std::move(*packet));
     }
   } catch (const PacketSizeError& error) {
@@ -53,58 +94,18 @@ void GatewaySession::HandlePacket(ProtoByteArray packet) {
   on_packet();
   const uint32_t length = packet.Length();
   const InstructionDefine type = TypeOf(packet);
-  HaLog::LogWarning("ReadByteBuff {} byte type={}", length, int(type));
-
-  switch (type) {
-    using enum InstructionDefine;
-    case SSL_OPEN_RES:
-      HaLog::LogWarning("[Receive SSL_OPEN_RES]");
-      Execute<SSLOpenResponseInstruction>(packet, *this);
-      break;
-    case VER:
-      HaLog::LogWarning("[Receive VER]");
-      Execute<VerAckInstruction>(packet, *this);
-      break;
-    case JOIN_RES:
-      HaLog::LogWarning("[Receive JOIN_RES]");
-      Execute<JoinAckInstruction>(packet, *this);
-      break;
-    case LEAVE_EVENT:
-      HaLog::LogWarning("[Receive LEAVE_EVENT]");
-      Execute<LeaveEventInstruction>(packet, *this);
-      break;
-    case STATE_EVENT:
-      HaLog::LogWarning("[Receive STATE_EVENT]");
-      Execute<StateEventNotifyInstruction>(packet, *this);
-      break;
-    case SERVICE_QUERY_RES:
-      HaLog::LogWarning("[Receive SERVICE_QUERY_RES]");
-      Execute<ServiceQueryResponseInstruction>(packet, *this);
-      break;
-    case DIRECT_MESSAGE:
-      Execute<DirectMessageReceivedInstruction>(packet, *this);
-      break;
-    case GROUP_MESSAGE:
-      Execute<GroupMessageReceivedInstruction>(packet, *this);
-      break;
-    case PING_ACK:
-      HaLog::LogWarning("[Receive PING_ACK]");
-      break;
-    case KEEPALIVE_ACK:
-      HaLog::LogWarning("[Receive KEEPALIVE_ACK]");
-      break;
-    case GET_PROPERTY_RES:
-      HaLog::LogWarning("[Receive GET_PROPERTY_RES]");
-      break;
-    case SET_PROPERTY_RES:
-      HaLog::LogWarning("[Receive SET_PROPERTY_RES]");
-      break;
-    default:
-      HaLog::LogWarning("not support instruction {}", int(type));
-  }
-
+  HaLog::LogWarning("Size = {}", length);
+  HaLog::LogWarning("ReadByteBuff {} byte", length);
   HaTraffic::Current().TotalReceiveBytes += length;
   ++HaTraffic::Current().TotalReceiveCount;
+
+  const KnownReply* reply = FindReply(type);
+  if (!reply) return HaLog::LogWarning("not support instruction {}", int(type));
+  HaLog::LogWarning("type={}", reply->name);
+  if (type != DIRECT_MESSAGE && type != GROUP_MESSAGE) {
+    HaLog::LogWarning("[Receive {}]", reply->name);
+  }
+  reply->handle(packet, *this);
 }
 
 Bytes GatewaySession::Seal(ProtoByteArray packet) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "net/gateway/ha_configuration.h"
+#include "net/gateway/ha_log.h"
 #include "net/gateway/wire.h"
 #include "support/engine_test.h"
 
@@ -66,6 +67,21 @@ TEST_F(GatewayStream, MakesTheKeyOfTheGatewaysBytesAsText) {
   const Bytes as_text = "a�é�b��������";
   EXPECT_EQ(EventsOf({OpenReply(key) + Rc4("prefix" + as_text)(Message("hi"))}),
             "open() message(hi)");
+}
+
+TEST_F(GatewayStream, TracesEachStepOnlyAtTheHighestLogLevel) {
+  const Bytes reply = Packet(37, "12345");
+  const std::vector<Bytes> reads = {reply.substr(0, 3), reply.substr(3, 7), reply.substr(10),
+                                    Packet(999, "unknown")};
+  for (int level : {1, 2}) {
+    HaLog::ShowLogLevel() = level;
+    EventsOf(reads);
+    for (const char* line : {"len=3 < 4 wait next receive", "size=21 > len=10 wait data",
+                             "Receive Length:21", "ReadByteBuff 21 byte", "type=KEEPALIVE_ACK",
+                             "[Receive KEEPALIVE_ACK]", "not support instruction 999"}) {
+      EXPECT_EQ(CountLogged(line), level - 1) << line;
+    }
+  }
 }
 
 TEST_F(GatewayStream, ClosesOnASizeOutOfBounds) {

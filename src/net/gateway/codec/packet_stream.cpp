@@ -14,11 +14,16 @@ void PacketStream::DropKey() { sending_ = receiving_ = std::nullopt; }
 
 std::optional<ProtoByteArray> PacketStream::Next(BytesView& input) {
   if (!FillTo(sizeof(int32_t), input)) return std::nullopt;
-  auto size = ByteReader(packet_, std::endian::big).Read<int32_t>();
+  const int32_t size = awaited_size();
   if (size <= MIN_OF_SIZE || size >= OUT_OF_SIZE) throw PacketSizeError(size, size >= OUT_OF_SIZE);
   packet_.reserve(size);
   if (!FillTo(size, input)) return std::nullopt;
   return ProtoByteArray(std::exchange(packet_, {}));
+}
+
+int32_t PacketStream::awaited_size() const {
+  if (packet_.size() < sizeof(int32_t)) return 0;
+  return ByteReader(packet_, std::endian::big).Read<int32_t>();
 }
 
 bool PacketStream::FillTo(size_t length, BytesView& input) {

@@ -34,6 +34,9 @@ class PacketStream {
   // Takes bytes off the front of `input` until a packet is whole or the input is used up. Nothing
   // behind that packet is deciphered yet, so a key that it brings applies from the very next byte.
   std::optional<ProtoByteArray> Next(BytesView& input);
+  // Of the packet that is not whole yet: what has come, and its size, or 0 while that is unknown.
+  size_t buffered() const { return packet_.size(); }
+  int32_t awaited_size() const;
 
   // Packets must go on the wire in the order in which they pass through here.
   void Encipher(Bytes& packet);
