@@ -37,7 +37,8 @@ struct Request {
   Bytes bytes;
   bool sent = false;
   float progress = 0;
-  std::optional<double> progress_time;  // when `progress` last changed, during an attempt
+  int64_t received = 0;  // bytes, which show life where a response has no length to progress along
+  std::optional<double> progress_time;  // when either last changed, during an attempt
 
  private:
   void ConverUrlToPost();

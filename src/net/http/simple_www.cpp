@@ -42,7 +42,7 @@ Routine Fetch(Request& request, SimpleWWW::OnProgress on_progress,
     co_await NextFrame();  // however quick the answer, no callback runs inside the caller
     bool timed_out = false;
     while (!web->done()) {
-      timed_out = SimpleWWW::CheckRequestTimeout(request, web->progress());
+      timed_out = SimpleWWW::CheckRequestTimeout(request, web->progress(), web->received());
       if (timed_out) {
         web->Abort(LocalText(kTimedOutText));
         break;
@@ -131,15 +131,17 @@ void SimpleWWW::ClearRequstList(int index) {
 
 void SimpleWWW::AddRequestTimeout(Request& request) {
   request.progress = 0;
+  request.received = 0;
   request.progress_time = Time::SinceStartup();
 }
 
-bool SimpleWWW::CheckRequestTimeout(Request& request, float progress) {
+bool SimpleWWW::CheckRequestTimeout(Request& request, float progress, int64_t received) {
   if (!request.progress_time) return false;
   double now = Time::SinceStartup();
   double elapsed = now - *request.progress_time;
-  if (progress != request.progress) {
+  if (progress != request.progress || received != request.received) {
     request.progress = progress;
+    request.received = received;
     request.progress_time = now;
   }
   if (elapsed <= kLongestSilence) return false;

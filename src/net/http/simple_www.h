@@ -34,7 +34,7 @@ class SimpleWWW : public Component {
   void ClearRequstList(int index);
 
   static void AddRequestTimeout(Request& request);
-  static bool CheckRequestTimeout(Request& request, float progress);
+  static bool CheckRequestTimeout(Request& request, float progress, int64_t received);
   static void RemoveRequestTimeout(Request& request);
 
  private:

@@ -98,6 +98,17 @@ TEST_F(HttpControllerTest, EachFailureEndsInOneErrorAndOneReport) {
   EXPECT_TRUE(TakeError("RequestException"));
 }
 
+TEST_F(HttpControllerTest, ASlowResponseWithoutALengthLivesWhileItsBytesArrive) {
+  Request request("http://known.test/x");
+  SimpleWWW::AddRequestTimeout(request);
+  for (int64_t received : {100, 200, 300}) {
+    clock->Advance(10);
+    EXPECT_FALSE(SimpleWWW::CheckRequestTimeout(request, 0, received));
+  }
+  clock->Advance(16);
+  EXPECT_TRUE(SimpleWWW::CheckRequestTimeout(request, 0, 300));
+}
+
 TEST_F(HttpControllerTest, InflatesOnRequestAndADamagedStreamIsAnError) {
   server.On("/packed", {.body = ZipLibUtils::Compress("roomy")});
   EXPECT_EQ(Outcome(server.Url("/packed"), true), "roomy");
