@@ -4,6 +4,7 @@
 #include "core/files/file_helper.h"
 #include "core/files/game_res_path.h"
 #include "engine/base/text.h"
+#include "engine/base/url_escape.h"
 #include "engine/host/host.h"
 #include "engine/scene/on_thread_pool.h"
 
@@ -11,6 +12,11 @@ namespace skiff::AssetPipeline {
 namespace {
 
 bool IsZipped(const ResInfo& entry) { return entry.remoteZipType == CompressType::CustomZip; }
+
+// A bundle is named after its asset's file, which may hold a "#", "?" or "%".
+std::string UrlOf(const ResInfo& entry, const std::string& remote_root) {
+  return remote_root + ReplaceAll(EscapeUrl(entry.GetRemotePath("")), "%2F", "/");
+}
 
 DownloadTarget TargetFor(const ResInfo& entry, const std::string& path, Durability durability) {
   DownloadTarget target{.durability = durability, .size = entry.size};
@@ -24,7 +30,7 @@ DownloadTarget TargetFor(const ResInfo& entry, const std::string& path, Durabili
 BundleDownload::BundleDownload(const std::string& remote_root, ResInfo entry, Durability durability)
     : entry(std::move(entry)),
       path(this->entry.GetABPath(GameResPath::bundleRoot())),
-      download(this->entry.GetRemotePath(remote_root), TargetFor(this->entry, path, durability)) {}
+      download(UrlOf(this->entry, remote_root), TargetFor(this->entry, path, durability)) {}
 
 Routine BundleDownload::Run() {
   if (!IsZipped(entry) && !entry.MD5.empty() && FileHelper::IsExist(path)) {

@@ -50,6 +50,17 @@ TEST_F(UpdateTest, BringsThePackageUpToDateAndThenLeavesItAlone) {
   EXPECT_EQ(AssetUpdate::ReadLocalStaticConfig()->urlMaps["globalUrl"], server.Url());
 }
 
+TEST_F(UpdateTest, FetchesBundlesWhoseNamesMeanSomethingInAUrl) {
+  Release third = second;
+  third.version = 3;
+  for (auto name : {"ui/icon #1", "ui/why?", "ui/100%25", "ui/a+b", "ui/背包"}) {
+    third.bundles[name] = name;
+  }
+  Publish(third);
+  ASSERT_TRUE(Launch());
+  ExpectInstalled(third);
+}
+
 TEST_F(UpdateTest, AsksOnceBeforeDownloadingOffWifi) {
   second.bundles = {{"ui/main", Bytes(1536, 'm')}};
   Publish(second);
