@@ -45,6 +45,14 @@ std::optional<std::string> MiniPackage::TryGetReplaceRes(const std::string& bund
   return run_.cache.mini_record->replaceResConfig.at(bundleName);
 }
 
+void MiniPackage::UnlistRemovedBundles() {
+  ResConfig& manifest = run_.cache.manifest();
+  if (!run_.cache.mini_record) return;
+  auto& listed = run_.cache.mini_record->replaceResConfig;
+  std::erase_if(listed, [&](const auto& entry) { return !manifest.Manifest.Contains(entry.first); });
+  if (listed.empty()) manifest.isMiniRes = false;
+}
+
 void MiniPackage::SlientDownloadMiniRes(const std::string& bundleName,
                                         OnDownloadMiniResFinish onFinish) {
   bool allowed = AutoUpgrade == AutoUpgradeType::ALL ||
@@ -103,8 +111,9 @@ Routine MiniPackage::DownloadMiniResTask(std::string remoteRoot, std::string nam
   co_await transfer;
   in_flight_.erase(name);
 
-  if (std::optional<std::string> failure = FailureOf(bundle))
+  if (std::optional<std::string> failure = FailureOf(bundle)) {
     co_return GameDebug::LogError(*failure);
+  }
   // A patch may have put another version in its place meanwhile.
   entry = run_.cache.manifest().GetResInfo(name);
   if (ValidateMiniRes(name) && entry && entry->CRC == bundle.entry.CRC) {

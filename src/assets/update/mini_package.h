@@ -28,6 +28,9 @@ class MiniPackage {
   bool ValidateMiniRes(const std::string& bundleName) const;
   std::optional<std::string> TryGetReplaceRes(const std::string& bundleName) const;
 
+  // After a patch: the bundles that it removed will never arrive, so they are listed no longer.
+  void UnlistRemovedBundles();
+
   // Fetches a bundle with its dependencies, and calls `onFinish` when each has arrived or failed.
   // Does nothing when `AutoUpgrade` forbids it, or the bundle is unknown or already in flight.
   void SlientDownloadMiniRes(const std::string& bundleName, OnDownloadMiniResFinish onFinish);

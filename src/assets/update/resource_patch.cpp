@@ -240,7 +240,10 @@ Routine ResourcePatch::Commit(Batch& batch, const ResPatchInfo& patch) {
   try {
     auto flush = cache.FlushBundles();
     co_await flush;
-    if (!batch.failed) cache.SetVersion(patch);
+    if (!batch.failed) {
+      mini_package_.UnlistRemovedBundles();
+      cache.SetVersion(patch);
+    }
     cache.SaveManifest();
     if (cache.manifest().isMiniRes) cache.SaveMiniRecord();
     if (!batch.failed) cache.DropPatchBase();

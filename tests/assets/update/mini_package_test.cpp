@@ -60,6 +60,24 @@ TEST_F(MiniPackageTest, APatchLeavesTheListedBundlesToTheBulkRun) {
   EXPECT_FALSE(mini().IsUpgradeTotalRes());
 }
 
+TEST_F(MiniPackageTest, ABundleThatAPatchRemovesIsNotWaitedFor) {
+  Release next = first;
+  next.version = 2;
+  next.bundles.erase("late/l");
+  Publish(next);
+  ASSERT_TRUE(Launch());
+  EXPECT_EQ(SavedCount(), 11u);
+  EXPECT_TRUE(SavedManifest().isMiniRes);
+
+  next.version = 3;
+  next.dependencies.clear();
+  for (const std::string& name : late) next.bundles.erase(name);
+  Publish(next);
+  ASSERT_TRUE(Launch());
+  EXPECT_FALSE(SavedManifest().isMiniRes);
+  ExpectInstalled(next);
+}
+
 TEST_F(MiniPackageTest, OnDemandWaitsForTheDependenciesAndKeepsAFailedOneListed) {
   ASSERT_TRUE(Launch());
   server.On(BundleUrlPath(first, "late/b"), {.body = "wrong"});
