@@ -1,5 +1,7 @@
 #include "assets/update/zip_manager.h"
 
+#include <fmt/core.h>
+
 #include "core/helpers/sole_component.h"
 #include "core/log/game_debug.h"
 #include "engine/base/log.h"
@@ -61,8 +63,19 @@ Routine ZipManager::Poll() {
   }
 }
 
+void ZipManager::LogTasks() const {
+  std::string trace = "ZipManager tasks:";
+  for (const Task& task : tasks_) {
+    const ZipProxy& proxy = *task.proxy;
+    trace += fmt::format("\n{} {:.0f}%{}", proxy.ZipFile(), proxy.Progress() * 100,
+                         proxy.IsError() ? " " + proxy.error() : "");
+  }
+  GameDebug::Log(trace);
+}
+
 float ZipManager::CheckOutZipProxyList() {
   if (tasks_.empty()) return 0;
+  if (ZipProxy::LogMessage()) LogTasks();
 
   // The finished ones leave the list before any callback can add to it, or fail.
   std::vector<Task> finished;

@@ -45,6 +45,7 @@ class ZipManager : public Component {
   };
 
   Routine Poll();
+  void LogTasks() const;
 
   std::vector<Task> tasks_;  // not yet delivered, in the order they started
   RoutineId poll_;

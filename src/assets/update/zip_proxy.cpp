@@ -1,8 +1,16 @@
 #include "assets/update/zip_proxy.h"
 
 #include "core/codecs/zip_reader.h"
+#include "engine/base/slot.h"
 
 namespace skiff::AssetPipeline {
+
+bool& ZipProxy::LogMessage() {
+  struct Trace {
+    bool on = false;
+  };
+  return Slot<Trace>().on;
+}
 
 ZipProxy::ZipProxy(std::string zip_file, std::string out_folder, std::optional<Bytes> data)
     : zip_file_(std::move(zip_file)), out_folder_(std::move(out_folder)), data_(std::move(data)) {}

@@ -11,6 +11,9 @@ namespace skiff::AssetPipeline {
 
 class ZipProxy {
  public:
+  // While this is on, each poll logs how far its tasks have come. Main thread only.
+  static bool& LogMessage();
+
   // With `data`, `zip_file` is only the archive's name.
   ZipProxy(std::string zip_file, std::string out_folder, std::optional<Bytes> data);
 

@@ -26,7 +26,9 @@ TEST_F(ZipManagerTest, DeliversAtThePollAndWillNotStopBeforeThat) {
   EXPECT_TRUE(Logged("currently there are compression tasks，can not stop"));
   EXPECT_EQ(delivered, 0);
 
+  ZipProxy::LogMessage() = true;
   StepFor(0.25);
+  EXPECT_TRUE(Logged(archive + " 100%"));
   EXPECT_EQ(delivered, 1);
   EXPECT_EQ(zip().Progress, 1);
   EXPECT_EQ(task->total_count(), 3);
