@@ -99,8 +99,9 @@ bool AssetBundleInfo::CheckLoadDone() {
   if (read_) {
     if (!read_->done()) return false;
     auto read = std::move(read_);
-    if (!read->error())
+    if (!read->error()) {
       CreateFromMemory(Descrambled(read_entry_, [&] { return read->TakeBytes(); }));
+    }
     return !creation_;
   }
   if (creation_) {

@@ -184,11 +184,11 @@ const internalResConfig* AssetManager::InternalResConfig() {
 }
 
 std::optional<Bytes> AssetManager::LoadStreamingFile(const std::string& path) {
-  return PackageFiles::Read(path);
+  return PackageFiles::IsMissing(path) ? "" : PackageFiles::Read(path);
 }
 
 std::optional<std::string> AssetManager::LoadStreamingAssetsText(const std::string& path) {
-  return PackageFiles::ReadText(path);
+  return PackageFiles::IsMissing(path) ? "" : PackageFiles::ReadText(path);
 }
 
 Texture& AssetManager::LoadStreamingAssetsTexture(const std::string& path) {

@@ -96,7 +96,7 @@ class AssetManager : public Component {
 
   // Null when the package has no internal record.
   static const internalResConfig* InternalResConfig();
-  // Blocking reads of the package's own files.
+  // Blocking reads of the package's own files. One that it lacks is empty; none is a failed read.
   static std::optional<Bytes> LoadStreamingFile(const std::string& path);
   static std::optional<std::string> LoadStreamingAssetsText(const std::string& path);
   // Without pixels when the read failed.

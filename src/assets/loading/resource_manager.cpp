@@ -92,7 +92,10 @@ void LoadStreamingAssetsText(int eventId, const std::string& path) {
 }
 
 void LoadStreamingAssetsTexture(int eventId, const std::string& path) {
-  GlobalEventHanlder::Call(eventId, path, AssetManager::LoadStreamingAssetsTexture(path));
+  Texture& texture = AssetManager::LoadStreamingAssetsTexture(path);
+  // Each read makes a new one, which only the script knows of.
+  TrackAsset(texture, {});
+  GlobalEventHanlder::Call(eventId, path, texture);
 }
 
 std::shared_ptr<AsyncOperation> UnloadUnusedAssets() {

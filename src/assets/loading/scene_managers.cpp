@@ -11,12 +11,17 @@ void SceneManagers::LoadScene(const std::string& sceneName, bool additive) {
   std::string path = fmt::format("Scene/{0}/Scene/{0}{1}", sceneName, Scenes::kFileExtension);
   // The new scene may replace the one that this component is in.
   auto on_finish = [self = Ref<SceneManagers>(this)] {
-    if (self) self->callBack(std::string("complete"));
+    if (self) self->Complete();
   };
   auto on_progress = [](float progress) {
     Log::Info(fmt::format(".....scene loading progress..：{}..", progress));
   };
   ResourceManager::Loader().LoadLevelAsync(sceneName, path, additive, on_finish, on_progress);
+}
+
+Routine SceneManagers::CompleteAfterPhysicsStep() {
+  co_await NextPhysicsStep();
+  Complete();
 }
 
 bool SceneManagers::IsLoadScene(const std::string& sceneName) const {

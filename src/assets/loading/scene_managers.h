@@ -20,6 +20,8 @@ class SceneManagers : public Component {
   bool SetActiveScene(const std::string& sceneName);
   void UnloadSceneAsync(const std::string& sceneName);
   void UnLoadAllUnActiveSceneAsync();
+  // Reports a completed load after the next physics step.
+  Routine CompleteAfterPhysicsStep();
 
   void OnDestroy() override { callBack = nullptr; }
 
@@ -27,6 +29,9 @@ class SceneManagers : public Component {
   // For the scripts' own use.
   std::string scenePath;
   std::shared_ptr<AsyncOperation> async;
+
+ private:
+  void Complete() const { callBack(std::string("complete")); }
 };
 
 }  // namespace skiff::AssetPipeline

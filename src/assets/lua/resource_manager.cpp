@@ -56,7 +56,7 @@ const auto kResourceManager =
         .Doc("Reads a file of the package and answers at once. A failed read has no pixels.")
         .Static("LoadStreamingAssetsText(eventId, path)", &LoadStreamingAssetsText)
         .ExactCount()
-        .Doc("Reads a file of the package and answers at once.")
+        .Doc("Reads a file of the package and answers at once. One that it lacks is empty.")
         .Static("CleanLoadQueue()", [] { Loader().CleanLoadQueue(); })
         .ExactCount()
         .Doc("Answers the loads that have not started with nil, other than those of UI bundles.")

@@ -16,10 +16,18 @@ struct InternalRecord {
   std::optional<internalResConfig> record;
 };
 
+std::string FileOf(const std::string& path) { return Host::Current().package_folder + "/" + path; }
+
 std::optional<Bytes> ReadUnmapped(const std::string& path) {
-  std::string file = Host::Current().package_folder + "/" + path;
-  if (!StaysInside(path) || !FileHelper::IsExist(file)) return std::nullopt;
-  return FileHelper::ReadAllBytes(file);
+  if (!StaysInside(path) || !FileHelper::IsExist(FileOf(path))) return std::nullopt;
+  return FileHelper::ReadAllBytes(FileOf(path));
+}
+
+std::string Mapped(const std::string& path) {
+  const internalResConfig* record = InternalResConfig();
+  if (!record) return path;
+  auto mapped = record->TexturesPathDic.find(path);
+  return mapped == record->TexturesPathDic.end() ? path : mapped->second;
 }
 
 }  // namespace
@@ -36,13 +44,12 @@ const internalResConfig* InternalResConfig() {
   return record ? &*record : nullptr;
 }
 
-std::optional<Bytes> Read(const std::string& path) {
-  if (const internalResConfig* record = InternalResConfig()) {
-    auto mapped = record->TexturesPathDic.find(path);
-    if (mapped != record->TexturesPathDic.end()) return ReadUnmapped(mapped->second);
-  }
-  return ReadUnmapped(path);
+bool IsMissing(const std::string& path) {
+  std::string mapped = Mapped(path);
+  return StaysInside(mapped) && !FileHelper::IsExist(FileOf(mapped));
 }
+
+std::optional<Bytes> Read(const std::string& path) { return ReadUnmapped(Mapped(path)); }
 
 std::optional<std::string> ReadText(const std::string& path) {
   std::optional<Bytes> bytes = Read(path);

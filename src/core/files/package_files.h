@@ -17,5 +17,7 @@ const AssetPipeline::internalResConfig* InternalResConfig();
 // without a log line, when it leads outside the folder or there is no such file.
 std::optional<Bytes> Read(const std::string& path);
 std::optional<std::string> ReadText(const std::string& path);
+// Whether the path is a proper one, but the package has no such file.
+bool IsMissing(const std::string& path);
 
 }  // namespace skiff::PackageFiles

@@ -162,7 +162,7 @@ Object* AssetBundle::Decode(size_t index) {
   --chain_length;
   entry.decoding = false;
   entry.damaged = !entry.asset;
-  if (entry.asset) TrackBundleAsset(*entry.asset, std::move(references));
+  if (entry.asset) TrackAsset(*entry.asset, std::move(references));
   return entry.asset;
 }
 

@@ -116,7 +116,7 @@ void DestroyUnreached(const std::vector<Object*>& also_used) {
 
 }  // namespace
 
-void TrackBundleAsset(Object& asset, std::vector<Ref<Object>> references) {
+void TrackAsset(Object& asset, std::vector<Ref<Object>> references) {
   auto& known = Slot<KnownAssets>();
   known.ForgetWhenDue();
   known.tracked[asset.instance_id()] = {&asset, std::move(references)};

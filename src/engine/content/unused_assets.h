@@ -1,4 +1,4 @@
-// Freeing assets that came out of bundles. One that is asked for again is decoded again.
+// Freeing loaded assets that nothing uses. One that is asked for again is decoded again.
 #pragma once
 
 #include <functional>
@@ -10,8 +10,8 @@
 
 namespace skiff {
 
-// Notes an asset that a bundle has decoded, with the assets that its file refers to.
-void TrackBundleAsset(Object& asset, std::vector<Ref<Object>> references);
+// Notes an asset that may be freed once it is unused, with the assets that its file refers to.
+void TrackAsset(Object& asset, std::vector<Ref<Object>> references);
 
 // Exempts an asset, and all that it reaches, from `UnloadUnusedAssets`.
 void KeepAsset(Object& asset);
@@ -21,7 +21,7 @@ bool IsKeptAsset(const Object& asset);
 // template.
 void UnloadAsset(Object& asset);
 
-// At the start of the next frame, destroys the bundles' assets that cannot be reached from a scene
+// At the start of the next frame, destroys the tracked assets that cannot be reached from a scene
 // object, a kept asset or `also_used`. The search follows hierarchies, stored properties, the
 // textures of materials, and the references in an asset's file.
 std::shared_ptr<AsyncOperation> UnloadUnusedAssets(

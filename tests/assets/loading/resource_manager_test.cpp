@@ -78,10 +78,24 @@ TEST_F(ResourceManagerTest, ReadsPackageFilesAtOnce) {
     assert(last.width == 2)
     ResourceManager.LoadStreamingAssetsTexture(4, "Textures/missing")
     assert(last.width == 0)
+    ResourceManager.LoadStreamingAssetsText(5, "../outside")
   )");
   EXPECT_EQ(answers.at(0), "1 Textures/notice.txt hello");
-  EXPECT_EQ(answers.at(1), "2 Textures/missing nil");
-  EXPECT_TRUE(TakeError("LoadStreamingAssetsText Error! Textures/missing"));
+  EXPECT_EQ(answers.at(1), "2 Textures/missing ");
+  EXPECT_EQ(answers.at(4), "5 ../outside nil");
+  EXPECT_TRUE(TakeError("LoadStreamingAssetsText Error! ../outside"));
+}
+
+TEST_F(ResourceManagerTest, APackageTextureGoesWithTheUnusedAssetsOnceItsScriptLetsGo) {
+  source.Write("package/Textures/logo", kPicture);
+  Install();
+  Listen();
+  Run("ResourceManager.LoadStreamingAssetsTexture(1, 'Textures/logo')");
+  Ref<Object> texture = Eval<Object*>("last");
+  Run("ResourceManager.UnloadUnusedAssets() step(1)");
+  EXPECT_TRUE(texture);
+  Run("last = nil collectgarbage() ResourceManager.UnloadUnusedAssets() step(1)");
+  EXPECT_FALSE(texture);
 }
 
 TEST_F(ResourceManagerTest, UnusedAssetsGoUnlessAScriptOrItsMaterialHoldsThem) {
@@ -142,6 +156,15 @@ TEST_F(SceneManagersTest, LoadsScenesFromTheirBundles) {
     scenes:OnDestroy()
     assert(scenes.callBack == nil)
   )");
+}
+
+TEST_F(SceneManagersTest, CanReportCompletionAfterAPhysicsStep) {
+  SceneManagers& scenes = *FindComponents<SceneManagers>().at(0);
+  scenes.StartRoutine(scenes.CompleteAfterPhysicsStep());
+  Step(3, 0);
+  EXPECT_THAT(answers, ElementsAre());
+  StepFor(0.1);
+  EXPECT_THAT(answers, ElementsAre("complete"));
 }
 
 TEST_F(SceneManagersTest, AFailedLoadIsReportedAsOne) {
