@@ -144,8 +144,9 @@ LuaScript LuaScript::MakePatch(const LuaScript& oldZip, const LuaScript& newZip)
     if (old == oldZip.fileDict.end() || old->second.hash != file.hash) patch.fileDict[name] = file;
   }
   for (const auto& [name, file] : oldZip.fileDict) {
-    if (!newZip.fileDict.contains(name))
+    if (!newZip.fileDict.contains(name)) {
       patch.fileDict[name] = {name, std::string(kHashDigits, '0')};
+    }
   }
   return patch;
 }

@@ -23,8 +23,9 @@ const PrefabPoolOption* PrefabPoolConfig::GetPoolOption(const std::string& name)
 
 const PrefabPoolOption& PrefabPoolConfig::GetDefaultOption() {
   if (defaultPoolOption) return *defaultPoolOption;
-  if (config && config->contains("Default"))
+  if (config && config->contains("Default")) {
     return defaultPoolOption.emplace(config->at("Default"));
+  }
   PrefabPoolOption& option = defaultPoolOption.emplace();
   option.limitFIFO = true;
   option.cullDespawned = true;

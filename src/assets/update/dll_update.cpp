@@ -57,8 +57,9 @@ Routine DllUpdate::RunCheckOut(std::function<void(bool)> on_finish) {
   if (!packaged) run_.ThrowFatalException(LocalText(kNoPackagedManifestText));
 
   installed_.reset();
-  if (FileHelper::IsExist(RecordPath()))
+  if (FileHelper::IsExist(RecordPath())) {
     installed_ = FileHelper::ReadJsonFile<DllVersion>(RecordPath());
+  }
   if (!installed_) {
     run_.CleanUpDllFolder();
     installed_ = packaged;

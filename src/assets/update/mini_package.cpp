@@ -49,7 +49,8 @@ void MiniPackage::UnlistRemovedBundles() {
   ResConfig& manifest = run_.cache.manifest();
   if (!run_.cache.mini_record) return;
   auto& listed = run_.cache.mini_record->replaceResConfig;
-  std::erase_if(listed, [&](const auto& entry) { return !manifest.Manifest.Contains(entry.first); });
+  std::erase_if(listed,
+                [&](const auto& entry) { return !manifest.Manifest.Contains(entry.first); });
   if (listed.empty()) manifest.isMiniRes = false;
 }
 

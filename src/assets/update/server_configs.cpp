@@ -63,8 +63,9 @@ Routine LoadStaticConfig(UpdateRun& run, bool test_root, OnFinish on_finish, OnT
     if (text == "") co_return on_error("net invalid，StaticConfig loading error");
     if (text) break;
     GameDebug::Log(url + ":loading error，please try again");
-    if (root_reset || !GameSetting::CheckChangeServer())
+    if (root_reset || !GameSetting::CheckChangeServer()) {
       co_return on_error(LocalText(kNoStaticConfigText));
+    }
     GameSetting::ResetHttpRoot();
   }
   if (!ApplyStaticConfig(run, *text)) co_return on_error("StaticConfig error");

@@ -80,8 +80,9 @@ bool UpdateRun::ValidateStorageSpace(int64_t needSize) const {
   int64_t kilobytes = PlatformAPI::getExternalStorageAvailable();
   int64_t available = std::clamp<int64_t>(kilobytes, 0, INT64_MAX / 1024) * 1024;
   if (available >= needSize) return true;
-  if (error_handler)
+  if (error_handler) {
     ShowError(LocalText(kNoSpaceText, StringHelper::FormatBytes(needSize - available)));
+  }
   return false;
 }
 

@@ -31,8 +31,9 @@ std::optional<std::string> TcpClient::Connect(std::string ip, int port) {
   serverIp = std::move(ip);
   serverPort = port;
   try {
-    if (!std::in_range<uint16_t>(port))
+    if (!std::in_range<uint16_t>(port)) {
       throw std::out_of_range(fmt::format("{} is not a port", port));
+    }
     std::vector<std::string> addresses = ResolveHost(serverIp);
     if (addresses.empty()) throw std::runtime_error("GetHostAddresses error");
     connection_ = std::make_unique<TcpConnection>(std::move(addresses), uint16_t(port), events_);
@@ -47,8 +48,9 @@ bool TcpClient::IsConnected() const { return connection_ && connection_->connect
 
 void TcpClient::Send(BytesView payload) {
   if (payload.empty()) return GameDebug::LogError("TCP Send Error ! data = null");
-  if (!IsConnected())
+  if (!IsConnected()) {
     return events_.PrintException(TcpEvent::SendFail, "TCP Send Error! UnConnected");
+  }
   if (std::optional<TcpBlock> frame = TcpParser::Pack(payload)) {
     return connection_->Send(std::move(*frame));
   }
