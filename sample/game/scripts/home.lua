@@ -3,6 +3,8 @@
 local View = require "view"
 local events = require "events"
 local greeting = require "greeting"
+local hotkeys = require "hotkeys"
+local tips = require "tips"
 
 local MENU = "SafeArea/Menu/"
 
@@ -20,9 +22,13 @@ function home.open()
     if file and Utils.IsObjectExist(news) then news.text = file.text end
   end)
 
-  view:on_click(MENU .. "GreetButton", function()
-    news.text = greeting
+  local function greet()
+    tips.show(greeting)
     print("sample: " .. greeting)
+  end
+  view:on_click(MENU .. "GreetButton", greet)
+  hotkeys.bind(KeyCode.H, function()
+    if view.object.activeSelf then greet() end
   end)
   view:on_click(MENU .. "QuitButton", Utils.ExitGame)
 

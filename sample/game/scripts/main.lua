@@ -2,12 +2,18 @@
 
 local events = require "events"
 local home = require "home"
+local hotkeys = require "hotkeys"
+local safe_area = require "safe_area"
+local tips = require "tips"
 
 local main = {}
 
 function main.start()
   print(("sample: started in frame %d after %.0f ms"):format(Time.frame, Time.sinceStartup * 1000))
   events.install()
+  hotkeys.install()
+  safe_area.install()
+  tips.install()
 
   local application = GameEventHandler.Instance
   application:SetApplicationQuitCallback(function()

@@ -1,6 +1,7 @@
 -- One screen: a copy of a template under the UI root, with its events, until it is closed.
 
 local events = require "events"
+local safe_area = require "safe_area"
 
 local View = {}
 View.__index = View
@@ -8,6 +9,7 @@ View.__index = View
 function View.open(name)
   local template = assert(ResourceManager.Load("UI/" .. name .. ".prefab"))
   local object = UITools.AddChild(SceneObject.Find("/GameRoot/UIRoot"), template)
+  safe_area.keep(object)
   return setmetatable({ object = object, event_ids = {} }, View)
 end
 
@@ -32,6 +34,7 @@ end
 
 function View:close()
   for _, id in ipairs(self.event_ids) do events.forget(id) end
+  safe_area.forget(self.object)
   self.object:SetActive(false)
   Object.Destroy(self.object)
 end

@@ -6,14 +6,19 @@
 #include "core/log/game_debug.h"
 #include "core/timers/update_manager.h"
 #include "engine/game_time.h"
+#include "net/gateway/socket_manager.h"
 #include "platform/device/platform_api.h"
 #include "platform/voice/audio_record.h"
 #include "startup/host/code_handler.h"
 #include "startup/views/game_loading_view_controller.h"
 #include "ui/hud/hud.h"
 #include "ui/input/hotkey_handler.h"
+#include "ui/tips/request_loading_tip.h"
 
 namespace skiff {
+
+LuaHost::LuaHost()
+    : overlay_reset_(SocketManager::connector_removed().Subscribe(RequestLoadingTip::Reset)) {}
 
 LuaState& LuaHost::OpenState() {
   state_ = std::make_unique<LuaState>(&AssetPipeline::LuaFileUtils::Instance());

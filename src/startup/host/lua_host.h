@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/base/signal.h"
 #include "engine/scene/component.h"
 #include "script/lua_state.h"
 
@@ -25,6 +26,8 @@ class LuaHost : public Component {
   LuaState* luaState() const { return state_.get(); }
 
  protected:
+  LuaHost();
+
   // With the framework's classes and "cjson".
   LuaState& OpenState();
   // Throws `ScriptError` when the script is missing, fails or returns no table.
@@ -45,6 +48,7 @@ class LuaHost : public Component {
   Callback start_, update_, late_update_, pause_;
   bool init_done_ = false;
   std::optional<double> paused_at_;
+  Subscription overlay_reset_;
 };
 
 }  // namespace skiff

@@ -54,16 +54,16 @@ const auto kSwipe =
         .Property("onSwipe", &Swipe::onSwipe)
         .Doc("Called on release, with the direction.");
 
-const auto kDirection = DescribeEnum<Swipe::SwipeDirection>(
-    "SwipeEventHandler.SwipeDirection", "The ways of a swipe, as flags.",
-    {{"None", Swipe::None},
-     {"Right", Swipe::Right},
-     {"Left", Swipe::Left},
-     {"Up", Swipe::Up},
-     {"Down", Swipe::Down},
-     {"Horizontal", Swipe::Horizontal},
-     {"Vertical", Swipe::Vertical},
-     {"All", Swipe::All}});
+const auto kDirection = DescribeEnum<Swipe::SwipeDirection>("SwipeEventHandler.SwipeDirection",
+                                                            "The ways of a swipe, as flags.",
+                                                            {{"None", Swipe::None},
+                                                             {"Right", Swipe::Right},
+                                                             {"Left", Swipe::Left},
+                                                             {"Up", Swipe::Up},
+                                                             {"Down", Swipe::Down},
+                                                             {"Horizontal", Swipe::Horizontal},
+                                                             {"Vertical", Swipe::Vertical},
+                                                             {"All", Swipe::All}});
 
 }  // namespace
 }  // namespace skiff

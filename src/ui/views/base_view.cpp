@@ -6,8 +6,9 @@ namespace skiff {
 
 SceneObject* BaseViewExt::ObjectOf(const BaseView* view, std::string_view operation) {
   if (!BaseView::IsViewDestroy(view)) return view->gameObject;
-  GameDebuger::LogError(std::string(operation) + (view ? " failed for null == pBaseView.gameObject !"
-                                                       : " failed for null == pBaseView !"));
+  GameDebuger::LogError(std::string(operation) + (view
+                                                      ? " failed for null == pBaseView.gameObject !"
+                                                      : " failed for null == pBaseView !"));
   return nullptr;
 }
 
