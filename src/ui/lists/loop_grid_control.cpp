@@ -117,7 +117,7 @@ void LoopGridControl::ResetCount(int total) {
 
 void LoopGridControl::ResetGrid() {
   CurrentFirstIndex = 0;
-  PlacePanel(PanelOriginalPos, Vector2(0));
+  ResetScrollViewPosition();
   if (HasInit() && Grid) Grid->transform().SetLocalPosition(GridOriginalPos);
 }
 

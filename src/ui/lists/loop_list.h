@@ -61,6 +61,7 @@ class LoopList : public Component {
   // At the next physics step for which the list is active.
   void MakeSlotsSoon();
   void CatchUp();
+  bool catching_up() const { return catching_up_; }
 
   // Null for a slot that has not been made, and once the item or the list is destroyed.
   SceneObject* ItemAt(int slot) const;
@@ -72,6 +73,7 @@ class LoopList : public Component {
 
   // Stops the view and puts it there, without counting that as a move.
   void PlacePanel(Vector3 position, Vector2 clip_offset);
+  void ResetScrollViewPosition() { PlacePanel(PanelOriginalPos, Vector2(0)); }
 
   // An override calls it.
   void OnEnable() override;

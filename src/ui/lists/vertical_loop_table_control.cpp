@@ -33,7 +33,7 @@ void VerticalLoopTableControl::ResetCount(int total) {
     if (!ItemGameObject || !Init()) return;
     MakeSlotsSoon();
   }
-  PlacePanel(PanelOriginalPos, Vector2(0));
+  ResetScrollViewPosition();
   ScrollView->restrictWithinPanel = UserTotalNum <= InitTotalCount();
   due_ = {.reset = true};
   CatchUp();
@@ -48,6 +48,8 @@ void VerticalLoopTableControl::ChangeCount(int total) {
 
 void VerticalLoopTableControl::RefreshLayout(int slot) {
   if (size_t(slot) >= boxes_.size()) throw std::out_of_range("the table has no such slot");
+  // While the script fills an item, that one has no place yet for others to follow.
+  if (catching_up()) return RefreshLayout();
   if (!IsShown(slot)) return;
   float before = GetItemHeight(slot);
   UpdateItemHeight(slot);
@@ -58,7 +60,9 @@ void VerticalLoopTableControl::RefreshLayout(int slot) {
 }
 
 void VerticalLoopTableControl::RefreshLayout() {
-  due_.measure = due_.follow_up = due_.follow_down = true;
+  due_.measure = true;
+  if (catching_up()) return;
+  due_.follow_up = due_.follow_down = true;
   CatchUp();
 }
 

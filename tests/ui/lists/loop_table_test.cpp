@@ -131,6 +131,16 @@ TEST_F(LoopTableTest, SpringsBackFromItsEndEvenWhenTheFingerHasTurned) {
   EXPECT_NEAR(ShownItems().back().rect.y, -kTop, 0.1);
 }
 
+TEST_F(LoopTableTest, AnItemThatAsksForLayoutAsItIsFilledMovesNoOther) {
+  Count(50);
+  view->MoveRelative({0, 1000, 0});
+  Run("list:InitScroll(-1, function(item, i, slot) fill(item, i); list:RefreshLayout(slot) end)");
+  view->MoveRelative({0, -1000, 0});
+  CheckView(50);
+  EXPECT_EQ(ShownItems().front().index, 1);
+  EXPECT_NEAR(MaxOf(ShownItems().front().rect).y, kTop, 0.1);
+}
+
 TEST_F(LoopTableTest, NeedsALeastHeightAndKnowsItsSlots) {
   table->ItemMinLength = 0;
   Count(10);

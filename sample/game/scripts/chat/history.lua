@@ -10,8 +10,7 @@ local EARLIER = {
   { "Mei", "今天风平浪静，正好出海 #3" },
   { "Tomas", "Has anyone seen my anchor?" },
   { "Ines", "Try your bag, somewhere near #Gitem 76543#n. I went through mine last night: fourteen "
-    .. "thousand fish, as many shells, and more bottles than I care to explain. It took until the "
-    .. "tide turned, and I would do it again #1" },
+    .. "thousand fish, as many shells, and more bottles than I care to explain #1" },
   { "Tomas", "Found it #2#2#2" },
   { "Mei", "#B潮汐预报：#n明天清晨六点涨潮，傍晚七点退潮。小岛东边的礁石很多，请大家绕行，"
     .. "天黑之前一定要回到港口。#R风浪大的时候不要出海！#n祝各位满载而归 #4" },

@@ -36,6 +36,7 @@ function screen.open(on_closed)
 
   -- Nobody knows where the end is until the lines before it are measured: go past it, then back.
   local function show_last_line()
+    if not list.HasInit then return end
     list.ScrollView:MoveRelative(Vector3(0, #history * TALLEST_LINE, 0))
     list.ScrollView:SetDragAmount(0, 1)
   end
