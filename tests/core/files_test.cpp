@@ -102,6 +102,8 @@ TEST_F(FilesTest, ScriptsCopyMoveAndClear) {
     assert(IOHelper.Exists(root .. "other") and not IOHelper.Exists(root .. "other/moved"))
     IOHelper.Delete(root .. "other")
     IOHelper.Delete(root .. "b\0.tmp")
+    IOHelper.Copy(nil, root .. "b")
+    IOHelper.Move(nil, root .. "b")
     assert(not IOHelper.Exists(root .. "other") and not IOHelper.Exists(nil)))");
   EXPECT_EQ(ReadFile(data / "new/copy"), "first");
   EXPECT_EQ(ReadFile(data / "b"), "first");
@@ -120,6 +122,8 @@ TEST_F(FilesTest, NoCopyOrMoveCostsAFile) {
   IOHelper::Move(data / "folder/inner", file);
   EXPECT_TRUE(TakeError("Move Error"));
   EXPECT_TRUE(TakeError("cannot move"));
+  IOHelper::Move(data.Write("other", "other"), file + std::string("\0.old", 5));
+  EXPECT_TRUE(TakeError("Move Error") && TakeError("Could not write"));
   EXPECT_EQ(ReadFile(file), "content");
 }
 

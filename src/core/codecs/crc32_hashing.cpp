@@ -3,8 +3,8 @@
 #include <zlib.h>
 
 #include "core/codecs/byte_array.h"
-#include "core/files/open_file.h"
 #include "core/log/game_debug.h"
+#include "engine/base/open_file.h"
 
 namespace skiff::CRC32Hashing {
 namespace {

@@ -4,8 +4,8 @@
 #include <openssl/evp.h>
 
 #include "core/codecs/byte_array.h"
-#include "core/files/open_file.h"
 #include "core/log/game_debug.h"
+#include "engine/base/open_file.h"
 #include "engine/base/text.h"
 
 namespace skiff::MD5Hashing {

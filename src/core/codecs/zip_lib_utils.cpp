@@ -7,9 +7,9 @@
 #include "core/codecs/zip_reader.h"
 #include "core/files/file_helper.h"
 #include "core/files/io_helper.h"
-#include "core/files/open_file.h"
 #include "core/log/game_debug.h"
 #include "core/text/multi_language_manager.h"
+#include "engine/base/open_file.h"
 #include "engine/game_time.h"
 #include "engine/host/host.h"
 

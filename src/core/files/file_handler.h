@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "core/files/open_file.h"
+#include "engine/base/open_file.h"
 #include "engine/reflect/reflected.h"
 
 namespace skiff {

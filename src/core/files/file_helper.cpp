@@ -6,6 +6,7 @@
 #include "core/codecs/text_encoding.h"
 #include "core/codecs/zip_lib_utils.h"
 #include "core/log/game_debug.h"
+#include "engine/base/open_file.h"
 #include "engine/content/asset.h"
 #include "engine/host/host.h"
 #include "engine/input/input.h"
@@ -19,8 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::file_type TypeOf(const std::string& path) {
-  // The system would cut a path at its first zero byte and so reach another file.
-  if (path.find('\0') != std::string::npos) return fs::file_type::not_found;
+  if (!IsWholePath(path)) return fs::file_type::not_found;
   std::error_code ignored;
   return fs::status(path, ignored).type();
 }

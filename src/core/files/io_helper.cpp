@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "core/files/file_helper.h"
-#include "core/files/open_file.h"
 #include "engine/base/log.h"
+#include "engine/base/open_file.h"
 #include "engine/base/text.h"
 
 namespace skiff::IOHelper {

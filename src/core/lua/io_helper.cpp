@@ -13,9 +13,11 @@ const auto kIOHelper =
         .Doc("Whether there is a file or a folder.")
         .Static("Delete(path)", [](Path path) { IOHelper::Delete(path.value_or("")); })
         .Doc("Deletes a file, or a folder with its contents.")
-        .Static("Copy(srcPath, dstPath)", &IOHelper::Copy)
+        .Static("Copy(srcPath, dstPath)",
+                [](Path from, Path to) { IOHelper::Copy(from.value_or(""), to.value_or("")); })
         .Doc("Copies a file, replacing the destination and making its folder.")
-        .Static("Move(srcPath, dstPath)", &IOHelper::Move)
+        .Static("Move(srcPath, dstPath)",
+                [](Path from, Path to) { IOHelper::Move(from.value_or(""), to.value_or("")); })
         .Doc("Moves a file or a folder, replacing a destination file and making its folder.")
         .Static("CreateDirectory(path)",
                 [](Path path) { IOHelper::CreateDirectory(path.value_or("")); })

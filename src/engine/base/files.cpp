@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -10,24 +9,16 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/base/open_file.h"
 #include "engine/base/text.h"
 
 namespace skiff {
 namespace {
 
 namespace fs = std::filesystem;
+using detail::ThrowFileError;
 
 constexpr std::string_view kTemporaryExtension = ".skiff-tmp";
-
-[[noreturn]] void ThrowFileError(std::string_view action, const std::string& path, int error) {
-  throw std::system_error(error, std::generic_category(),
-                          fmt::format("Could not {} {}", action, path));
-}
-
-// The system would cut a path at its first zero byte and so reach another file.
-void CheckPath(std::string_view action, const std::string& path) {
-  if (path.find('\0') != std::string::npos) ThrowFileError(action, path, EINVAL);
-}
 
 class Descriptor {
  public:
@@ -46,31 +37,10 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
-Bytes ReadFile(const std::string& path) {
-  CheckPath("read", path);
-  Descriptor file(path, O_RDONLY | O_NONBLOCK);
-  struct stat status;
-  if (file.number < 0 || fstat(file.number, &status) != 0) ThrowFileError("read", path, errno);
-  // A device or a pipe need never end.
-  if (!S_ISREG(status.st_mode)) {
-    ThrowFileError("read", path, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
-  }
-
-  Bytes bytes(status.st_size + 1, '\0');
-  size_t size = 0;
-  for (;;) {
-    if (size == bytes.size()) bytes.resize(size * 2 + 4096);
-    ssize_t count = read(file.number, bytes.data() + size, bytes.size() - size);
-    if (count == 0) break;
-    if (count < 0 && errno != EINTR) ThrowFileError("read", path, errno);
-    if (count > 0) size += count;
-  }
-  bytes.resize(size);
-  return bytes;
-}
+Bytes ReadFile(const std::string& path) { return OpenFile(path).ReadRest(); }
 
 FileReplacement::FileReplacement(std::string path) : path_(std::move(path)) {
-  CheckPath("write", path_);
+  if (!IsWholePath(path_)) ThrowFileError("write", path_, EINVAL);
   static std::atomic<unsigned> serial;
   std::string folder = FolderOf(path_);
   temporary_ = fmt::format("{}/.{}-{}{}", folder, getpid(), ++serial, kTemporaryExtension);
@@ -90,13 +60,7 @@ FileReplacement::~FileReplacement() {
   if (!temporary_.empty()) unlink(temporary_.c_str());
 }
 
-void FileReplacement::Append(BytesView bytes) {
-  while (!bytes.empty()) {
-    ssize_t count = write(descriptor_, bytes.data(), bytes.size());
-    if (count < 0 && errno != EINTR) ThrowFileError("write", path_, errno);
-    if (count > 0) bytes.remove_prefix(count);
-  }
-}
+void FileReplacement::Append(BytesView bytes) { detail::WriteAll(descriptor_, bytes, path_); }
 
 void FileReplacement::Commit(Durability durability) {
   bool durable = durability == Durability::Now;

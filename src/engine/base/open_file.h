@@ -28,13 +28,24 @@ class OpenFile {
   void Write(BytesView bytes);
 
  private:
-  [[noreturn]] void Fail(int error) const;
+  // 0 at the end of the file.
+  size_t Read(char* into, size_t most);
 
   std::string path_;
   int descriptor_;
 };
 
+// False with a zero byte in it: the system would cut the path there and so reach another file.
+inline bool IsWholePath(std::string_view path) { return path.find('\0') == path.npos; }
+
 // Makes the folders that lead to `path`.
 void MakeParentFolder(const std::string& path);
+
+namespace detail {
+
+[[noreturn]] void ThrowFileError(std::string_view action, const std::string& path, int error);
+void WriteAll(int descriptor, BytesView bytes, const std::string& path);
+
+}  // namespace detail
 
 }  // namespace skiff
