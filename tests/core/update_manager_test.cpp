@@ -61,10 +61,15 @@ TEST_F(UpdateManagerTest, ANewcomerIsReachedUnlessTheLastOneBringsIt) {
   EXPECT_EQ(Pass(), "abcd");
 }
 
-TEST_F(UpdateManagerTest, RejoiningCannotKeepAPassGoing) {
+TEST_F(UpdateManagerTest, RejoiningIsServedButCannotKeepAPassGoing) {
+  a.action = [&] { Remove(a); };
+  b.action = [&] { Add(a); };
+  EXPECT_EQ(Pass(), "abca");
+
+  Add(a);
   for (Member* member : {&a, &b, &c}) member->action = [member] { Remove(*member), Add(*member); };
-  EXPECT_EQ(Pass(), "abc");
-  EXPECT_EQ(Pass(), "abc");
+  EXPECT_EQ(Pass(), "bcabcabcabca");
+  EXPECT_EQ(Pass(), "bcabcabcabca");
 }
 
 TEST_F(UpdateManagerTest, AFailureIsLoggedAndThePassGoesOn) {

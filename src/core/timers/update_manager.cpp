@@ -8,6 +8,9 @@
 
 namespace skiff::UpdateManager {
 
+// Objects that leave and join again would otherwise keep a pass going for ever.
+constexpr int kMostCallsInAPass = 4;
+
 // Linked through the objects themselves.
 class LateUpdateList {
  public:
@@ -18,7 +21,7 @@ class LateUpdateList {
   void Append(ILateUpdateObj& object) {
     ILateUpdateObj::Node& node = object.node_;
     if (node.list) return;
-    node = {this, last_, nullptr, node.last_pass};
+    node = {this, last_, nullptr, node.last_pass, node.calls};
     (last_ ? last_->node_.next : first_) = &object;
     last_ = &object;
   }
@@ -36,8 +39,8 @@ class LateUpdateList {
     ++pass_;
     for (cursor_ = first_; cursor_;) {
       ILateUpdateObj& object = *std::exchange(cursor_, cursor_->node_.next);
-      // Objects that leave and join again would otherwise keep the pass going for ever.
-      if (std::exchange(object.node_.last_pass, pass_) == pass_) continue;
+      if (std::exchange(object.node_.last_pass, pass_) != pass_) object.node_.calls = 0;
+      if (++object.node_.calls > kMostCallsInAPass) continue;
       try {
         object.CustomLateUpdate();
       } catch (const std::exception& failure) {

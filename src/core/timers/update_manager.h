@@ -30,6 +30,7 @@ class ILateUpdateObj {
     ILateUpdateObj* previous = nullptr;
     ILateUpdateObj* next = nullptr;
     uint64_t last_pass = 0;
+    int calls = 0;  // in that pass
   };
 
   Node node_;
@@ -40,7 +41,7 @@ void Add(ILateUpdateObj& object);
 void Remove(ILateUpdateObj& object);
 
 // One pass. It reaches an object that joins meanwhile, unless it is calling the last one by then,
-// and calls none twice. An exception is logged and the pass goes on.
+// and one that joins again, a few times at most. An exception is logged and the pass goes on.
 void CallLateUpdate();
 
 }  // namespace skiff::UpdateManager
