@@ -69,6 +69,18 @@ TEST_F(BaseTest, PreferencesAreSavedWithTheFrameAndADamagedFileIsSetAside) {
   EXPECT_EQ(ReadFile(data / "preferences.json.damaged"), "{\"level\": ");
 }
 
+TEST_F(BaseTest, PreferencesThatCouldNotBeSavedAreTriedAgainAtTheEnd) {
+  Preferences::SetInt("level", 3);
+  std::string obstacle = data.Write("preferences.json/obstacle", "");
+  Step(2);
+  EXPECT_TRUE(TakeError("Could not write"));
+
+  std::remove(obstacle.c_str());
+  std::remove((data / "preferences.json").c_str());
+  Relaunch();
+  EXPECT_EQ(Preferences::GetInt("level"), 3);
+}
+
 TEST(Files, AFullDiskLeavesTheOldFileAndNothingElse) {
   TempFolder folder;
   ReplaceFile(folder / "new/file", "old");

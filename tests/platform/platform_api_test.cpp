@@ -1,5 +1,7 @@
 #include "platform/device/platform_api.h"
 
+#include "engine/base/files.h"
+#include "engine/host/preferences.h"
 #include "engine/scene/scenes.h"
 #include "platform/android_phone.h"
 #include "support/script_test.h"
@@ -39,6 +41,13 @@ TEST_F(PlatformApiTest, ScriptsGetTheAnswersOfJava) {
       "PlatformAPI.RestartGame()");
   EXPECT_THAT(phone.calls,
               ElementsAre("setBrightness(40)", R"(SetClipBoardText("hi"))", "RestartGame(0)"));
+}
+
+TEST_F(PlatformApiTest, ARestartDoesNotCostThePreferencesOfItsFrame) {
+  BecomeAndroid({});
+  Preferences::SetString("GameLanguageName", "English");
+  Run("PlatformAPI.RestartGame()");
+  EXPECT_THAT(ReadFile(data / "preferences.json"), testing::HasSubstr("English"));
 }
 
 TEST_F(PlatformApiTest, AFailedCallIsLoggedAndGivesTheDefault) {

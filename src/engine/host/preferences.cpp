@@ -18,7 +18,7 @@ class Store {
   Store() {
     if (access(path_.c_str(), F_OK) == 0) Guarded([this] { Load(); });
   }
-  ~Store() { SaveIfChanged(); }
+  ~Store() { Save(); }
 
   const Json& Get(const std::string& key) const {
     static const Json kMissing;
@@ -34,9 +34,9 @@ class Store {
 
   void Delete(const std::string& key) { changed_ |= values_.erase(key) > 0; }
 
-  void SaveIfChanged() {
-    if (!std::exchange(changed_, false)) return;
-    Guarded([this] {
+  void Save() {
+    if (!std::exchange(changed_, false) && !save_failed_) return;
+    save_failed_ = !Guarded([this] {
       ReplaceFile(path_, values_.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
     });
   }
@@ -57,7 +57,10 @@ class Store {
   std::string path_ = Host::Current().persistent_folder + "/preferences.json";
   Json values_ = Json::object();
   bool changed_ = false;
-  Subscription saving_ = Events().frame_ended.Subscribe([this] { SaveIfChanged(); });
+  bool save_failed_ = false;  // tried again when asked and at the end, not with every frame
+  Subscription saving_ = Events().frame_ended.Subscribe([this] {
+    if (changed_) Save();
+  });
 };
 
 }  // namespace
@@ -83,6 +86,6 @@ void SetString(const std::string& key, const std::string& value) { Slot<Store>()
 
 bool HasKey(const std::string& key) { return !Slot<Store>().Get(key).is_null(); }
 void DeleteKey(const std::string& key) { Slot<Store>().Delete(key); }
-void Save() { Slot<Store>().SaveIfChanged(); }
+void Save() { Slot<Store>().Save(); }
 
 }  // namespace skiff::Preferences

@@ -4,6 +4,7 @@
 
 #include "core/log/game_debug.h"
 #include "engine/host/host.h"
+#include "engine/host/preferences.h"
 
 namespace skiff::AndroidAPI {
 namespace {
@@ -85,7 +86,10 @@ template int32_t CallStatic(JavaClass*, const std::string&, const JavaArguments&
 template int64_t CallStatic(JavaClass*, const std::string&, const JavaArguments&);
 template Text CallStatic(JavaClass*, const std::string&, const JavaArguments&);
 
-void RestartGame() { CallDevice("RestartGame", {0}); }
+void RestartGame() {
+  Preferences::Save();  // the process may not live to the end of this frame
+  CallDevice("RestartGame", {0});
+}
 
 int64_t getFreeMemory() { return CallDevice<int64_t>("getFreeMemory"); }
 int64_t getTotalMemory() { return CallDevice<int64_t>("getTotalMemory"); }
