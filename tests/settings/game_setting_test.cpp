@@ -156,7 +156,7 @@ TEST_F(GameSettingTest, OnlyOtherChannelsThanTheDefaultAskTheSdk) {
 
 TEST_F(GameSettingTest, WithoutAnSdkScriptsGetTheFallbacks) {
   Run(R"(
-    assert(GameSettingHelper.New() and GameSettingHelper.GetGameId() == 40)
+    assert(GameSettingHelper.New():GetGameId() == 40 and GameSettingHelper.GetGameId() == 40)
     assert(GameSettingHelper.GetChannel() == "errorID")
     assert(GameSettingHelper.GetSubChannel() == nil and GameSettingHelper.GetAppName() == nil))");
 }

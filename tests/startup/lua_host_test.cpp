@@ -34,6 +34,7 @@ TEST_F(LuaHostTest, TheFourFunctionsAndTheApplicationEventsArrive) {
     events:SetClickCallback(note "click")
     events:SetApplicationQuitCallback(function(self)
       events:CallApplicationQuit()
+      GameEventHandler.CallApplicationQuit()
       print("quit with a " .. type(self))
     end)
     return {start = note "start", update = note "update", lateupdate = note "late", pause = note "pause"}

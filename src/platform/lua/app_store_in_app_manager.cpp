@@ -10,9 +10,6 @@ using Manager = AppStoreInAppManager;
 const auto kAppStoreInAppManager =
     Describe<Manager>("AppStoreInAppManager", "In-app purchases, with verified receipts.")
         .StaticProperty("Instance", &Manager::Instance)
-        .Static("CreateInstance()",
-                [] { Manager::CreateInstance([] { return PurchaseSettings(); }); })
-        .Doc("Does nothing once the Lua host has made the instance.")
         .Property("payUrl", &Manager::payUrl)
         .Doc("Where receipts go, on every channel but the publisher's.")
         .Property("CanMakePayments", &Manager::CanMakePayments)

@@ -116,6 +116,13 @@ int BoxToString(lua_State* lua) {
   return 1;
 }
 
+// A static without parameters means the same with "." and with ":", so it takes either.
+bool AnswersOnInstances(const MethodInfo& method) {
+  const MethodInfo::Overload& first = method.overloads.front();
+  return !method.is_static ||
+         (method.overloads.size() == 1 && first.invoker.parameter_count() == 0);
+}
+
 int Reference(lua_State* lua) { return luaL_ref(lua, LUA_REGISTRYINDEX); }
 
 }  // namespace
@@ -183,7 +190,8 @@ void ClassTables::PushMembers(lua_State* lua, const ClassInfo& type, bool of_ins
   }
 
   for (const MethodInfo& method : type.methods) {
-    if (!method.for_scripts || method.is_static == of_instances) continue;
+    if (!method.for_scripts || !(of_instances ? AnswersOnInstances(method) : method.is_static))
+      continue;
     PushFunction(lua, CallMethod, {&binding_, &method});
     lua_setfield(lua, -4, method.name.c_str());
   }

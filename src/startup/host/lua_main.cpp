@@ -15,16 +15,15 @@
 #include "ui/input/hotkey_handler.h"
 
 namespace skiff {
-namespace {
-
-PurchaseSettings CurrentPurchaseSettings() {
-  const GameSetting::Values& settings = GameSetting::Current();
-  return {settings.APP_ID, settings.Channel, settings.SDK_SERVER};
-}
-
-}  // namespace
 
 LuaMain* LuaMain::Instance() { return Slot<Ref<LuaMain>>(); }
+
+void LuaMain::CreatePurchases() {
+  AppStoreInAppManager::CreateInstance([] {
+    const GameSetting::Values& settings = GameSetting::Current();
+    return PurchaseSettings{settings.APP_ID, settings.Channel, settings.SDK_SERVER};
+  });
+}
 
 void LuaMain::OnWake() {
   Slot<Ref<LuaMain>>() = this;
@@ -33,7 +32,7 @@ void LuaMain::OnWake() {
   AudioRecord::CreateInsatnce();
   HotkeyHandler::CreateInsatnce();
   GameEventHandler::CreateInstance();
-  AppStoreInAppManager::CreateInstance(CurrentPurchaseSettings);
+  CreatePurchases();
   NetworkManager::CreateInstance();
   PlatformAPI::Init();
   SPSDK::Setup(GameLoading::IsFirstRun());

@@ -10,6 +10,8 @@ namespace skiff {
 class LuaMain : public LuaHost {
  public:
   static LuaMain* Instance();
+  // Makes the purchase service, with the game's settings, unless there is one.
+  static void CreatePurchases();
 
  private:
   void OnWake() override;

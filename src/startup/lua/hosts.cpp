@@ -31,9 +31,13 @@ const auto kGameEventHandler =
                 &GameEventHandler::SetApplicationFocusCallback)
         .Method("SetApplicationQuitCallback(callback)",
                 &GameEventHandler::SetApplicationQuitCallback)
-        .Method("CallApplicationQuit()",
-                [](GameEventHandler&) { GameEventHandler::CallApplicationQuit(); })
+        .Static("CallApplicationQuit()", &GameEventHandler::CallApplicationQuit)
         .Doc("Call it from the quit callback, so that the updater saves its manifest.");
+
+// Here rather than beside the class, since purchases know nothing of the settings.
+const auto kPurchases = DescribeStatics("AppStoreInAppManager")
+                            .Static("CreateInstance()", &LuaMain::CreatePurchases)
+                            .Doc("Does nothing once the Lua host has made the instance.");
 
 }  // namespace
 }  // namespace skiff
