@@ -3,6 +3,7 @@
 
 #include "core/build_settings.h"
 #include "core/text/multi_language_manager.h"
+#include "engine/base/text.h"
 #include "engine/host/web_view.h"
 #include "engine/render/camera.h"
 #include "platform/android_phone.h"
@@ -165,6 +166,56 @@ TEST_F(BootTest, ANewerFrameworkKeepsItsPromptOnScreen) {
   ASSERT_TRUE(Press("UpdateTip/OkBtn"));
   EXPECT_THAT(opened, ElementsAre("store", "store"));
   EXPECT_FALSE(LuaMain::Instance());
+}
+
+TEST_F(BootTest, AForcedUpdateWithoutALinkOnlySaysSo) {
+  SetUpdateMode(2);
+  PublishUpdate(R"({"version": 2, "versionConfig": {"frameworkVer": 19, "forceUpdate": true}})");
+  Host::Current().open_url = [](const std::string& url) { ADD_FAILURE() << "opened " << url; };
+  Boot();
+  ASSERT_TRUE(Press("UpdateAll/OkBtn"));
+  EXPECT_TRUE(Press("UpdateAll/OkBtn"));
+}
+
+TEST_F(BootTest, TheStartUpFileStandsInForTheStaticConfiguration) {
+  SetUpdateMode(1);
+  data.Write("andriodUpdateInfo.json",
+             R"({"cndUrls": ")" + ReplaceAll(StaticConfigText(), "\"", "\\\"") + R"("})");
+  Boot();
+  ASSERT_TRUE(UntilLogged("started 1"));
+  EXPECT_TRUE(Logged("LoadAndriodUpdateInfo :True"));
+  EXPECT_EQ(server.Count(kStaticConfig), 0);
+}
+
+TEST_F(BootTest, TheLoadingViewShowsOnePanelAtATime) {
+  Preferences::DeleteKey("PassAgreement");  // which holds the boot, and so leaves the view to us
+  BecomePhone();
+  Boot();
+  GameLoadingViewController& loading = GameLoadingViewController::OpenView("first");
+  const GameLoadingView& view = GameLoadingViewController::OpenView("second").view();
+  EXPECT_EQ(view.VersionLabel_UILabel->text(), "first");
+
+  GameLoading::ShowTips("tip");
+  loading.ShowUpdateInfo(nullptr, "3 MB");
+  EXPECT_EQ(view.UpdateRes_TotleSize->text(), "需要更新 3 MB游戏内容");
+  EXPECT_TRUE(view.UpdateRes_OkBtn->active());
+  EXPECT_FALSE(view.tipsLbl->active() || view.UpdateRes_CloseBtn->active());
+
+  loading.ShowUpdateSlider(nullptr, 40, "2/5 MB");
+  EXPECT_FALSE(view.UpdateInfoObj->active());
+  EXPECT_FLOAT_EQ(view.UpdateSlider_Slider->value(), 0.4f);
+  EXPECT_EQ(view.UpdateSlider_NetType->text(), "正在使用WIFI网络");
+  loading.ShowUpdateSlider(nullptr, -1, "2/5 MB");
+  EXPECT_EQ(view.UpdateSlider_UpdatePro->text() + view.UpdateSlider_Proportion->text(), "100%100%");
+}
+
+TEST_F(BootTest, AShortCaptionIsSpreadOverItsButton) {
+  Boot();
+  for (auto [caption, spacing] : {std::pair("确定", 12), {"再试试", 6}, {"重新连接", 1}}) {
+    NativeDialogueViewController::OpenView({.okLabel = caption});
+    auto* label = SceneObject::Find("simple_OKLabel")->GetComponent<UILabel>();
+    EXPECT_EQ(label->style().spacingX, spacing) << caption;
+  }
 }
 
 TEST_F(BootTest, CancellingTheBackKeyBringsTheMessageBack) {
