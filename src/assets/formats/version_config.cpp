@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "core/text/bool_text.h"
+
 namespace skiff::AssetPipeline {
 
 std::string VersionConfig::ResVersion() const {
@@ -10,7 +12,7 @@ std::string VersionConfig::ResVersion() const {
 
 std::string VersionConfig::ToString() const {
   return fmt::format("frameworkVer: {}\ndllVersion: {}\nresVersion: {}\nforceUpdate: {}",
-                     frameworkVer, dllVersion, resVersion, forceUpdate ? "True" : "False");
+                     frameworkVer, dllVersion, resVersion, BoolText(forceUpdate));
 }
 
 }  // namespace skiff::AssetPipeline

@@ -4,6 +4,7 @@
 #include "core/files/file_helper.h"
 #include "core/files/game_res_path.h"
 #include "core/log/game_debug.h"
+#include "core/text/bool_text.h"
 #include "engine/host/host.h"
 
 namespace skiff::PackageFiles {
@@ -39,7 +40,7 @@ const internalResConfig* InternalResConfig() {
     if (auto bytes = ReadUnmapped(GameResPath::INTERNAL_RESCONFIG_FILE)) {
       record = internalResConfig::ReadFile(*bytes, true);
     }
-    GameDebug::Log(std::string("CheckInteralResConfig:") + (record ? "True" : "False"));
+    GameDebug::Log(std::string("CheckInteralResConfig:") + BoolText(record.has_value()));
   }
   return record ? &*record : nullptr;
 }

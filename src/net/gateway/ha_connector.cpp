@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/text/bool_text.h"
 #include "core/text/string_helper.h"
 #include "engine/game_time.h"
 #include "net/gateway/gateway_link.h"
@@ -142,7 +143,7 @@ const ServiceInfo* HaConnector::FindWanted(const std::vector<ServiceInfo>& servi
 
 // When the link ended while the application was away, whatever else waits is stale.
 void HaConnector::OnPause(bool paused) {
-  HaLog::Log("HaConnector OnPause {}", paused ? "True" : "False");
+  HaLog::Log("HaConnector OnPause {}", BoolText(paused));
   if (paused) return;
   std::vector<HaNet::EventObject> endings = events_.SkipTo([](const HaNet::EventObject& event) {
     return event.type == HaNet::Event_Close || event.type == HaNet::Event_Leave;

@@ -4,6 +4,7 @@
 
 #include "core/build_settings.h"
 #include "core/json/json_helper.h"
+#include "core/text/bool_text.h"
 #include "core/timers/js_timer.h"
 #include "engine/base/text.h"
 #include "engine/web/web_request.h"
@@ -64,7 +65,7 @@ void AppStoreInAppManager::Setup(const std::string& pay_ids) {
 }
 
 void AppStoreInAppManager::Init(const std::vector<std::string>& product_ids) {
-  Note("AppStoreInAppManager.Init: | _hasInit:{}", has_init_ ? "True" : "False");
+  Note("AppStoreInAppManager.Init: | _hasInit:{}", BoolText(has_init_));
   if (std::exchange(has_init_, true)) return;
   StoreClient* store = Store();
   if (!store) return Note("{}", kNoStore);

@@ -6,6 +6,7 @@
 #include "assets/update/asset_update.h"
 #include "core/files/file_helper.h"
 #include "core/log/game_debug.h"
+#include "core/text/bool_text.h"
 #include "core/text/multi_language_manager.h"
 #include "engine/engine.h"
 #include "engine/game_time.h"
@@ -53,8 +54,6 @@ struct AndriodUpdateInfo {
   int testMode = 0;
 };
 
-const char* TrueOrFalse(bool flag) { return flag ? "True" : "False"; }
-
 void StartCrashReporter() {
   CrashReporter* reporter = Service<CrashReporter>().get();
   if (!reporter) return;
@@ -68,7 +67,7 @@ void LoadAndriodUpdateInfo() {
   auto info =
       FileHelper::IsExist(path) ? FileHelper::ReadJsonFile<AndriodUpdateInfo>(path) : std::nullopt;
   if (info) AssetUpdate::Instance()->UseStartupFile(info->cndUrls);
-  GameDebug::Log(fmt::format("LoadAndriodUpdateInfo :{}", TrueOrFalse(info.has_value())));
+  GameDebug::Log(fmt::format("LoadAndriodUpdateInfo :{}", BoolText(info.has_value())));
 }
 
 void JudgeNetExist() {
@@ -81,7 +80,7 @@ void JudgeNetExist() {
     return;
   }
   bool resolves = HttpController::Instance().CheckHostWithUrl(GameSetting::Current().HttpRoot);
-  GameDebug::Log(fmt::format("JudgeNet Host检测结果：{}", TrueOrFalse(resolves)));
+  GameDebug::Log(fmt::format("JudgeNet Host检测结果：{}", BoolText(resolves)));
   if (!resolves) GameSetting::ResetHttpRoot();
   LogMgr::SendLog(LogMgr::kLaunched);
   PlatformAPI::RequestAdData();
@@ -138,7 +137,7 @@ void GameLoading::CheckAgreement() {
 
   if (GameSetting::IsQ4MS()) Preferences::SetInt(kPassAgreement, 1);
   bool passed = Preferences::GetInt(kPassAgreement) == 1;
-  GameDebug::Log(fmt::format("pass:{}", TrueOrFalse(passed)));
+  GameDebug::Log(fmt::format("pass:{}", BoolText(passed)));
   Slot<BootState>().first_run = !passed;
   if (passed) {
     InitGameUpdateSetting();

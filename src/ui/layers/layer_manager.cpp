@@ -1,6 +1,7 @@
 #include "ui/layers/layer_manager.h"
 
 #include "core/log/game_debuger.h"
+#include "core/text/bool_text.h"
 
 namespace skiff {
 
@@ -18,7 +19,7 @@ void LayerManager::OnWake() {
 }
 
 void LayerManager::OnPause(bool paused) {
-  GameDebuger::Log(name() + " paused: " + (paused ? "True" : "False"));
+  GameDebuger::Log(name() + " paused: " + BoolText(paused));
 }
 
 }  // namespace skiff

@@ -1,6 +1,7 @@
 #include "ui/widgets/slider_toggle.h"
 
 #include "core/scene/scene_object_ext.h"
+#include "core/text/bool_text.h"
 #include "toolkit/controls/ui_button.h"
 #include "toolkit/controls/ui_slider.h"
 #include "toolkit/layout/ui_anchor.h"
@@ -21,7 +22,7 @@ void SliderToggle::SetState(bool isOpen) {
 void SliderToggle::OnClickSliderToggle() {
   SetState(slider_ && slider_->value() == 0);
   bool open = GetState();
-  Log::Info(open ? "True" : "False");
+  Log::Info(BoolText(open));
   if (auto callback = OnSliderToggleClick) callback(open);
 }
 
