@@ -36,4 +36,19 @@ function events.load(path, on_loaded)
   ResourceManager.LoadAsync(id, path, 100)
 end
 
+local timers = {}
+
+-- Calls `action` once, after that much game time.
+function events.after(seconds, action)
+  table.insert(timers, { left = seconds, action = action })
+end
+
+function events.update(seconds)
+  for i = #timers, 1, -1 do
+    local timer = timers[i]
+    timer.left = timer.left - seconds
+    if timer.left <= 0 then table.remove(timers, i).action() end
+  end
+end
+
 return events

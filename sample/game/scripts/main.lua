@@ -25,6 +25,8 @@ function main.start()
   Utils.HideGameLoading()
 end
 
+main.update = events.update
+
 function main.pause(_, seconds)
   print(("sample: back after %.0f s"):format(seconds))
 end
