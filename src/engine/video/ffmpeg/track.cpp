@@ -22,6 +22,13 @@ AVFormatContext* OpenLocal(const std::string& path) {
   return file;
 }
 
+// Some files only count their channels, and the resampler must know which they are.
+void NameChannels(AVChannelLayout& layout) {
+  if (layout.order == AV_CHANNEL_ORDER_UNSPEC && layout.nb_channels > 0) {
+    av_channel_layout_default(&layout, layout.nb_channels);
+  }
+}
+
 }  // namespace
 
 int Check(int result) {
@@ -57,7 +64,11 @@ bool Track::Next() {
   for (;;) {
     int received = avcodec_receive_frame(codec_.get(), frame_.get());
     if (received == AVERROR_EOF) return false;
-    if (received != AVERROR(EAGAIN)) return Check(received) == 0;
+    if (received != AVERROR(EAGAIN)) {
+      Check(received);
+      NameChannels(frame_->ch_layout);
+      return true;
+    }
 
     av_packet_unref(packet_.get());
     int read = av_read_frame(file_.get(), packet_.get());
