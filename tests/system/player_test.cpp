@@ -1,5 +1,7 @@
 #include <csignal>
 
+#include "support/drawing.h"
+#include "support/virtual_display.h"
 #include "system/sample_fixture.h"
 
 namespace skiff {
@@ -15,6 +17,27 @@ TEST_F(PlayerTest, APackageRunsWithoutAServerAndItsButtonAnswers) {
   EXPECT_EQ(player.errors(), "");
   EXPECT_THAT(player.output(), HasSubstr("Good evening from the packaged scripts."));
   EXPECT_THAT(ReadFile(folder / "last.png"), testing::StartsWith("\x89PNG"));
+}
+
+TEST_F(PlayerTest, TheHotKeyGreetsInARealWindow) {
+  VirtualDisplay display;
+  std::vector<std::string> command = Player({});
+  std::erase(command, "--headless");
+  Process player(command);
+  ASSERT_TRUE(player.WaitForOutput("sample: running")) << player.errors();
+  display.Do({"search", "--onlyvisible", "--name", ".", "windowfocus", "--sync", "key", "h"});
+  EXPECT_TRUE(player.WaitForOutput("Good morning from the patched scripts."));
+}
+
+TEST_F(PlayerTest, TheHomeScreenKeepsClearOfTheNotch) {
+  Process player(Player({"QuitButton"}, {"--device", SourcePath("sample/devices/android.json"),
+                                         "--screenshot", folder / "last.png"}));
+  ASSERT_EQ(player.Wait(), 0) << player.errors();
+  // The buttons begin 88 units into the safe area: 138 pixels, after the notch's 110.
+  Picture picture(Image::Decode(ReadFile(folder / "last.png")));
+  Color teal{0.08f, 0.62f, 0.56f};
+  EXPECT_EQ(picture.Count(teal, {0, 0, 246, 1125}), 0);
+  EXPECT_GT(picture.Count(teal, {246, 0, 6, 1125}), 0);
 }
 
 TEST_F(PlayerTest, SignalsAndTheTimeOutRunTheQuitCallbacks) {
