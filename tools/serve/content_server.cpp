@@ -29,7 +29,8 @@ void SendFile(const std::string& folder, const std::string& name, Response& resp
     return;
   }
   response.body = ReadFile(path);
-  response.set_header("Content-Type", "application/octet-stream");
+  response.set_header("Content-Type",
+                      name.ends_with(".html") ? "text/html" : "application/octet-stream");
 }
 
 }  // namespace
