@@ -5,6 +5,7 @@ local events = require "events"
 local greeting = require "greeting"
 local hotkeys = require "hotkeys"
 local tips = require "tips"
+local tour = require "tour"
 
 local MENU = "SafeArea/Menu/"
 
@@ -39,6 +40,12 @@ function home.open()
       require(screen .. ".screen").open(function() view.object:SetActive(true) end)
     end)
   end
+
+  view:on_click("SafeArea/Corner/TourButton", function()
+    view:find("SafeArea/Corner"):SetActive(false)
+    view.object:SetActive(false)
+    tour.start(function() view.object:SetActive(true) end)
+  end)
 end
 
 return home

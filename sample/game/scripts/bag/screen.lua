@@ -2,6 +2,7 @@
 -- hands each one that it recycles to `fill`.
 
 local View = require "view"
+local tour = require "tour"
 
 local COUNT = 100000
 local FAR_ITEM = 76543
@@ -29,6 +30,11 @@ function screen.open(on_closed)
   local jump, top = view:find("Card/Jump"), view:find("Card/Top")
   local layout, grid, sought
 
+  local function close()
+    view:close()
+    on_closed()
+  end
+
   local function fill(item, index)
     item:FindChild("Tile"):GetComponent(UISprite).color = index == FAR_ITEM and MARKED or PLAIN
     item:FindChild("Icon"):GetComponent(UISprite).spriteName = KINDS[index % #KINDS + 1]
@@ -37,6 +43,7 @@ function screen.open(on_closed)
       sought = nil
       top:SetActive(true)
       print("sample: the bag shows item " .. index)
+      tour.seen(close)
     end
   end
 
@@ -62,10 +69,7 @@ function screen.open(on_closed)
     top:SetActive(false)
   end)
   view:on_click("Card/Turn", function() lay_out(layout == ROWS and COLUMNS or ROWS) end)
-  view:on_click("Card/Close", function()
-    view:close()
-    on_closed()
-  end)
+  view:on_click("Card/Close", close)
 
   view:find("Card/Status", UILabel).text = "100,000 finds"
   lay_out(ROWS)

@@ -4,6 +4,7 @@ local History = require "chat.history"
 local View = require "view"
 local events = require "events"
 local link = require "chat.link"
+local tour = require "tour"
 
 local WAVE = "#GAhoy!#n 你好 #1#3"
 local OTHERS, OWN = "#1B3548", "#125A5A"
@@ -25,6 +26,14 @@ function screen.open(on_closed)
   local input = view:find("Card/Input", UIInput)
   local delivered = view:find("Card/Delivered")
   local history = History.new()
+
+  local function close()
+    -- The link still reports that it has closed.
+    link.on_line, link.on_state = function() end, function() end
+    link.close()
+    view:close()
+    on_closed()
+  end
 
   local function fill(item, index)
     local line = history[index]
@@ -50,6 +59,7 @@ function screen.open(on_closed)
     if own or not reading_back or #history < count then show_last_line() end
     if own then delivered:SetActive(true) end
     print("sample: chat got " .. line.text)
+    if own then tour.seen(close) end
   end
 
   function link.on_state(state, reason)
@@ -69,13 +79,7 @@ function screen.open(on_closed)
   view:on_click("Card/Send", send_input)
   view:on_click("Card/Wave", function() send(WAVE) end)
   view:on_click("Card/Delivered", function() delivered:SetActive(false) end)
-  view:on_click("Card/Close", function()
-    -- The link still reports that it has closed.
-    link.on_line, link.on_state = function() end, function() end
-    link.close()
-    view:close()
-    on_closed()
-  end)
+  view:on_click("Card/Close", close)
 
   list:SetInitCallBack(show_last_line)
   list:InitScroll(#history, fill)

@@ -2,6 +2,7 @@
 
 local View = require "view"
 local World = require "island.world"
+local tour = require "tour"
 
 local screen = {}
 
@@ -21,6 +22,13 @@ local function show(world, on_closed)
   local view = View.open("Island")
   local buttons = view:find("Buttons")
   local found, revealing = false, false
+
+  local function close()
+    view:close()
+    world:unload()
+    print("sample: the island is closed")
+    on_closed()
+  end
 
   local name = view:find("Name", Hud)
   name.target = world.actor.transform
@@ -42,6 +50,7 @@ local function show(world, on_closed)
         revealing = false
         buttons:SetActive(true)
         view.object:SetActive(true)
+        tour.seen(close)
       end)
       view.object:SetActive(false)
     end)
@@ -55,12 +64,7 @@ local function show(world, on_closed)
     buttons:SetActive(false)
     world.actor:SetDestination(world.goal)
   end)
-  view:on_click("Buttons/CloseButton", function()
-    view:close()
-    world:unload()
-    print("sample: the island is closed")
-    on_closed()
-  end)
+  view:on_click("Buttons/CloseButton", close)
 end
 
 function screen.open(on_closed)
