@@ -80,6 +80,25 @@ TEST_F(RenderQueueTest, AModelChangesItsSharedMaterialAndAnEffectOnlyItsOwn) {
   EXPECT_EQ(effect.shared_material(), shared);
 }
 
+TEST_F(RenderQueueTest, RenderersThatArriveLateGetTheQueueAtTheNextSetUp) {
+  UITexture& box = AddBox("Box");
+  auto& queue = Add<UIEffectRenderQueue>("Queue");
+  auto& sync = Add<UIEffectRenderQueueSync>("Sync", {}, &box.object());
+  sync.additiveQueue = 5;
+  queue.Setup(1);
+  Step();
+  EXPECT_FALSE(queue.object().GetComponent<UITexture>());
+
+  Renderer& queued = AddEffect({}, &queue.object());
+  Renderer& synced = AddEffect({}, &sync.object());
+  queue.Setup(1);
+  sync.SetEnabled(false);
+  sync.SetEnabled(true);
+  Step();
+  EXPECT_EQ(QueueOf(queued), 3001);
+  EXPECT_EQ(QueueOf(synced), 3005);
+}
+
 TEST_F(RenderQueueTest, TheClipRangeIsThePanelsPlaceInTheView) {
   Vector2 screen = SizeOf(camera->pixel_rect());
   UIPanel& clip = AddClipPanel("Clip", {}, screen / 2.0f);

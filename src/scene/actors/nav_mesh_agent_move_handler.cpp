@@ -3,17 +3,10 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/base/notify.h"
 #include "engine/scene/scene_object.h"
 
 namespace skiff {
-namespace {
-
-// Takes a copy, since the action may replace itself.
-void Call(std::function<void()> action) {
-  if (action) action();
-}
-
-}  // namespace
 
 void NavMeshAgentMoveHandler::OnWake() { navMeshAgent = object().GetComponent<NavMeshAgent>(); }
 
@@ -31,13 +24,13 @@ void NavMeshAgentMoveHandler::StopMove() {
 void NavMeshAgentMoveHandler::OnFrame() {
   NavMeshAgent* agent = navMeshAgent;
   if (!moving || !agent || !agent->is_on_nav_mesh()) return;
-  if (std::exchange(waitAFrame, false)) return Call(onStart);
+  if (std::exchange(waitAFrame, false)) return Notify(onStart);
 
   // Settled first, so that what a callback orders or stops holds.
   bool has_path = moving = agent->has_path();
-  Call(onUpdate);
+  Notify(onUpdate);
   if (!alive()) return;
-  if (!has_path) return Call(onFinish);
+  if (!has_path) return Notify(onFinish);
 
   if (agent->alive() && agent->velocity() == Vector3(0) &&
       glm::distance(transform().position(), agent->path_end()) < agent->stopping_distance) {

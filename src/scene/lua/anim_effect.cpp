@@ -38,6 +38,7 @@ const auto kQualityEffectInfo =
         .Static("New()", [] { return std::make_shared<QualityEffectInfo>(); })
         .Stored("star", &QualityEffectInfo::star)
         .Stored("refStars", &QualityEffectInfo::refStars)
+        .Doc("Reads as a copy: assign the whole table.")
         .Stored("effects", &QualityEffectInfo::effects)
         .Property("RefLength", &QualityEffectInfo::RefLength, &QualityEffectInfo::SetRefLength)
         .Doc("Setting it resizes `refStars`.")

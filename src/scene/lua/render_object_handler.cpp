@@ -17,6 +17,7 @@ const auto kRenderObjectHandler =
         .StaticProperty("batchObjs", &Handler::batchObjs)
         .Doc("The handlers that are awake, by instance id.")
         .Static("GetBatchObject(id)", &Handler::GetBatchObject)
+        .Doc("The handler with that `instanceId`.")
         .Stored("setflag", &Handler::setflag)
         .Doc("The flags of the values that have been set, which new materials get too.")
         .Stored("_shadowHeight", &Handler::_shadowHeight)
@@ -25,6 +26,7 @@ const auto kRenderObjectHandler =
         .Stored("isIndependentUpdate", &Handler::isIndependentUpdate)
         .Doc("Whether fades run on unscaled time.")
         .Property("matList", &Handler::matList)
+        .Doc("A copy; `SetMats` replaces the list.")
         .Property("actionList", &Handler::actionList)
         .Property(
             "shadowHeight", [](Handler& self) { return self._shadowHeight; },

@@ -78,8 +78,9 @@ void AddSkinnedMaterial(SkinnedMeshRenderer& renderer, Material& material,
     if (origin_sub_mesh_count > mesh.sub_mesh_count()) {
       throw std::invalid_argument("the mesh does not have that many sub-meshes");
     }
-    if (int(materials.size()) >= mesh.sub_mesh_count())
+    if (int(materials.size()) >= mesh.sub_mesh_count()) {
       RepeatSubMeshes(mesh, origin_sub_mesh_count);
+    }
     materials.resize(materials.size() + origin_sub_mesh_count);
     for (Ref<Material>& slot : materials) {
       if (!slot) slot = &material;

@@ -60,11 +60,15 @@ void RenderObjectHandler::SetMats(const Renderer::Materials& mats) {
 }
 
 void RenderObjectHandler::SetMatsColor(std::string_view k, Color color) {
-  SetMatsVector(k, {color.r, color.g, color.b, color.a});
+  for (Material* mat : matList) {
+    if (mat) mat->SetColor(k, color);
+  }
 }
 
 void RenderObjectHandler::SetMatsFloat(std::string_view k, float v) {
-  SetMatsVector(k, {v, 0, 0, 0});
+  for (Material* mat : matList) {
+    if (mat) mat->SetFloat(k, v);
+  }
 }
 
 void RenderObjectHandler::SetMatsInt(std::string_view k, int v) { SetMatsFloat(k, float(v)); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/notify.h"
 #include "engine/game_time.h"
 #include "toolkit/controls/ui_scroll_bar.h"
 #include "toolkit/input/ui_camera.h"
@@ -26,11 +27,6 @@ constexpr float kSlowest = 10;  // units a second
 constexpr float kPullPastEnd = 0.5f;
 
 float Decay(float rate, float seconds) { return std::exp(-rate * seconds); }
-
-// Takes a copy, since a callback may replace itself.
-void Call(std::function<void()> callback) {
-  if (callback) Guarded(callback);
-}
 
 }  // namespace
 
@@ -129,7 +125,7 @@ void UIScrollView::Press(bool pressed) {
   if (dragged && dragEffect != DragEffect::None)
     currentMomentum = {drag_speed_ * momentumAmount, 0};
   OnRelease();
-  if (dragged) Call(onDragFinished);
+  if (dragged) Notify(onDragFinished);
 }
 
 void UIScrollView::OnRelease() { Settle(); }
@@ -154,7 +150,7 @@ void UIScrollView::Drag(Vector2 screen_delta) {
     Vector2 travel = (SizeOf(bounds()) - SizeOf(view())) * axes();
     if (disableDragIfFits && travel.x <= 0 && travel.y <= 0) return;
     dragging_ = in_motion_ = true;
-    Call(onDragStarted);
+    Notify(onDragStarted);
   }
 
   Vector2 shift = (*now - *before) * axes();
@@ -186,7 +182,7 @@ void UIScrollView::OnLateFrame() {
   } else if (in_motion_) {
     const UISpring* mover = object().GetComponent<UISpring>();
     in_motion_ = mover && mover->active();
-    if (!in_motion_) Call(onStoppedMoving);
+    if (!in_motion_) Notify(onStoppedMoving);
   }
 }
 
@@ -200,7 +196,7 @@ void UIScrollView::Coast(float seconds) {
   currentMomentum -= lost;
   MoveRelative(lost / friction);
   if (restrictWithinPanel && !has_spring()) RestrictWithinBounds(true);
-  Call(onMomentumMove);
+  Notify(onMomentumMove);
 
   if (IsFinite(currentMomentum) && glm::length(currentMomentum) >= kSlowest) return;
   currentMomentum = Vector3(0);
@@ -214,7 +210,7 @@ void UIScrollView::RunSpring() {
   std::function<void()> on_finished;
   if (step == remaining) on_finished = std::exchange(spring_, std::nullopt)->on_finished;
   MoveRelative(step);
-  Call(on_finished);
+  Notify(on_finished);
 }
 
 // A bar whose value is not the one that it was given has been moved, and then the view follows it.

@@ -1,5 +1,6 @@
 #include "ui/input/mirel_joystick.h"
 
+#include "engine/base/notify.h"
 #include "engine/render/camera.h"
 #include "toolkit/controls/tween_alpha.h"
 #include "toolkit/input/ui_camera.h"
@@ -13,11 +14,6 @@ constexpr float kFadeSeconds = 0.5f;
 
 void Place(UISprite* sprite, Vector3 position) {
   if (sprite) sprite->transform().SetLocalPosition(position);
-}
-
-// By value, since the callback may replace itself.
-void Raise(std::function<void()> callback) {
-  if (callback) callback();
 }
 
 }  // namespace
@@ -73,7 +69,13 @@ void MirelJoystick::OnWake() {
 }
 
 void MirelJoystick::OnFrame() {
-  if (!IsDisable && holding_ && pressed_) Raise(OnHolding);
+  if (!IsDisable && holding_ && pressed_) Notify(OnHolding);
+}
+
+// It will not hear of the release.
+void MirelJoystick::OnDisable() {
+  pressed_ = holding_ = false;
+  Lighting(MinAlpha);
 }
 
 void MirelJoystick::OnPress(bool pressed) {
@@ -90,7 +92,7 @@ void MirelJoystick::OnDragStart() {
   if (IsDisable) return;
   Lighting(1);
   CalculateJoystickAxis();
-  Raise(OnMoveStart);
+  Notify(OnMoveStart);
 }
 
 void MirelJoystick::OnDrag(Vector2 /*delta*/) {
@@ -106,7 +108,7 @@ void MirelJoystick::OnDragEnd() {
   if (IsDisable) return;
   CalculateJoystickAxis();
   FadeOut(1, MinAlpha);
-  Raise(OnMoveEnd);
+  Notify(OnMoveEnd);
 }
 
 }  // namespace skiff

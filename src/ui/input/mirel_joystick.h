@@ -47,6 +47,7 @@ class MirelJoystick final : public Component, public UIListener {
  private:
   void OnWake() override;
   void OnFrame() override;
+  void OnDisable() override;
   void OnPause(bool /*paused*/) override { holding_ = false; }
   void OnDestroy() override { OnMoveStart = OnHolding = OnMoveEnd = nullptr; }
 

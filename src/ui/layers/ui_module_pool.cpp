@@ -87,6 +87,7 @@ void UIModulePool::CloseModule(const std::string& moduleName, SceneObject& modul
 }
 
 bool UIModulePool::MakeRoom(float keep) {
+  std::erase_if(timed_, [](const ModuleInstance& entry) { return !entry.Module; });
   if (timed_.size() < Capacity) return true;
   auto least = std::ranges::min_element(timed_, {}, &ModuleInstance::LeftTime);
   if (least->LeftTime > keep) return false;

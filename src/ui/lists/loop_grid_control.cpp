@@ -26,10 +26,12 @@ bool LoopGridControl::Init() {
     return false;
   }
 
-  if (VisibleLine <= 0)
+  if (VisibleLine <= 0) {
     shape.VisibleCount = ToInt(std::ceil(view[along] / float(shape.ItemLength)));
-  if (shape.MaxPerLine > 1)
+  }
+  if (shape.MaxPerLine > 1) {
     shape.MaxPerLine = std::max(shape.MaxPerLine, ToInt(view[across] / cell[across]));
+  }
   if (!SetSlotCount((shape.VisibleCount + 1.0) * shape.MaxPerLine)) return false;
 
   shape_ = shape;
@@ -70,8 +72,9 @@ void LoopGridControl::CenterColumns() {
 
   float shift = std::floor(spare / 2) - widget->anchor(UIEdge::Left)->offset;
   for (UIEdge edge : {UIEdge::Left, UIEdge::Right}) {
-    if (const auto& anchor = widget->anchor(edge))
+    if (const auto& anchor = widget->anchor(edge)) {
       widget->SetAnchorOffset(edge, anchor->offset + shift);
+    }
   }
   widget->UpdateAnchors();
   GridOriginalPos = Grid->transform().local_position();
@@ -149,11 +152,12 @@ void LoopGridControl::ChangeCount(int total) {
   total = std::max(total, 0);
   int delta = ToInt(double(total) - UserTotalNum);
   UserTotalNum = total;
-  UpdateMaxFirstIndex();
-  if (HasInit()) RefreshGrid(delta);
+  RefreshGrid(delta);
 }
 
 void LoopGridControl::RefreshGrid(int delta) {
+  UpdateMaxFirstIndex();
+  if (!HasInit()) return;
   if (delta < 0) MoveBackIntoRange();
   ResetItems();
   // The view may have been pulled past the old end.
@@ -193,8 +197,8 @@ void LoopGridControl::MoveLines(int first) {
   int64_t begin = int64_t(first) * shape_.MaxPerLine;
   for (int slot = 0; slot < std::min(InitTotalCount(), int(unfilled_.size())); ++slot) {
     int64_t index = ItemsObjPos()[size_t(slot)];
-    if (moved < 0 ? index >= begin + InitTotalCount() : index < begin)
-      UpdateItem(slot, index + shift);
+    bool has_left = moved < 0 ? index >= begin + InitTotalCount() : index < begin;
+    if (has_left) UpdateItem(slot, index + shift);
   }
 }
 

@@ -178,8 +178,9 @@ void VerticalLoopTableControl::StackDownFrom(int slot) {
     TrackFirstItem();
     slot = Next(slot);
   }
-  for (; slot != top_slot_ && IsShown(slot); slot = Next(slot))
+  for (; slot != top_slot_ && IsShown(slot); slot = Next(slot)) {
     PlaceTopEdge(slot, BoxOf(Previous(slot)).bottom() - gap());
+  }
 }
 
 // Items that are stacked upwards end elsewhere once their heights have changed, and the view must

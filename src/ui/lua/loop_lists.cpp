@@ -12,7 +12,7 @@ using TableList = VerticalLoopTableControl;
 const auto kScrollView =
     Describe<LoopScrollView, UIScrollView>("LoopScrollView", "The scroll view of a recycling list.")
         .Stored("ChildScrolls", &LoopScrollView::ChildScrolls)
-        .Doc("Each moves as this one does, times the ratio of their momentum amounts.")
+        .Doc("Each follows it, by the ratio of their momentum amounts. Assign the whole table.")
         .Property("OriginalLocalPos", &LoopScrollView::OriginalLocalPos)
         .Doc("Where it springs back to from past its top.")
         .Method("Init(onMove)", &LoopScrollView::Init)

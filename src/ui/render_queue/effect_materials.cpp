@@ -16,9 +16,10 @@ Material* EffectMaterials::Entry::Own() {
 }
 
 void EffectMaterials::Gather(const SceneObject& effect) {
-  if (!entries_.empty()) return;
-  for (Renderer* renderer : effect.GetComponentsInChildren<Renderer>(Inactive::Include))
+  if (!empty()) return;
+  for (Renderer* renderer : effect.GetComponentsInChildren<Renderer>(Inactive::Include)) {
     entries_.emplace_back().renderer = renderer;
+  }
 }
 
 void EffectMaterials::SetRenderQueue(int queue) {
@@ -44,8 +45,9 @@ void EffectMaterials::SetClipRange(Vector4 range) {
 
 void EffectMaterials::Release() {
   for (const Entry& entry : std::exchange(entries_, {})) {
-    if (entry.renderer && entry.instance && entry.renderer->shared_material() == entry.instance)
+    if (entry.renderer && entry.instance && entry.renderer->shared_material() == entry.instance) {
       entry.renderer->SetMaterial(entry.original);
+    }
     Destroy(entry.instance);
   }
 }

@@ -13,6 +13,7 @@ class EffectMaterials {
  public:
   // Takes the renderers on and below `effect`, active or not, unless it has some already.
   void Gather(const SceneObject& effect);
+  bool empty() const { return entries_.empty(); }
 
   void SetRenderQueue(int queue);
   // Write "_ClipRange": (left, bottom, right, top), from -1 to 1 across the camera's view. The

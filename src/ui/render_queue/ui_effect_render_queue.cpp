@@ -5,6 +5,7 @@ namespace skiff {
 void UIEffectRenderQueue::Setup(int depth) {
   depth_ = depth;
   materials_.Gather(object());
+  if (materials_.empty()) return;
   ResetDepth();
   RecalculateEffectRegion();
 }

@@ -9,6 +9,7 @@ namespace skiff {
 
 class UIEffectRenderQueue final : public UIRenderQueueProxy {
  public:
+  // Does nothing until there is a renderer on or below its object.
   void Setup(int depth) override;
   // After the panel has moved or `needClip` has changed.
   void RecalculateEffectRegion();

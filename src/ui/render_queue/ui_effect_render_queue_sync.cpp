@@ -7,6 +7,7 @@ namespace skiff {
 
 void UIEffectRenderQueueSync::OnEnable() {
   materials_.Gather(object());
+  renderQ = 0;  // these may be renderers that never got it
   UIWidget* widget = object().GetComponentInParents<UIWidget>();
   widget_ = widget;
   if (dynamic_cast<UIBasicSprite*>(widget) || dynamic_cast<UILabel*>(widget)) {
@@ -36,8 +37,9 @@ void UIEffectRenderQueueSync::OnRenderWidget(const Material& drawn) {
 // A widget that draws nothing has no queue, and its panel has one only after a layout pass.
 Routine UIEffectRenderQueueSync::TakePanelQueue() {
   co_await NextFrame();
-  if (const UIPanel* panel = widget_ ? widget_->panel() : nullptr)
+  if (const UIPanel* panel = widget_ ? widget_->panel() : nullptr) {
     UpdateRenderQ(panel->startingRenderQueue);
+  }
 }
 
 void UIEffectRenderQueueSync::UpdateRenderQ(int queue) {

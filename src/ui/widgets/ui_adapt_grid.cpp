@@ -16,9 +16,7 @@ void UIAdaptGrid::Reposition() {
   int along = -(size / 2);
   for (Transform* child : transform().children()) {
     if (!takes_place(child)) continue;
-    // An anchored grid comes here in every frame, and a child that moves is drawn anew.
-    Vector3 place = (horizontal ? kRight : -kUp) * float(along);
-    if (place != child->local_position()) child->SetLocalPosition(place);
+    child->SetLocalPosition((horizontal ? kRight : -kUp) * float(along));
     along += step;
   }
 }

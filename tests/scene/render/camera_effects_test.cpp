@@ -53,6 +53,11 @@ TEST_F(CameraEffectsTest, TheBlurWorksOnASixteenthAndNotAtAllWithoutAShader) {
   Ref<RenderTexture> small = calls[1].target;
   EXPECT_EQ(std::pair(small->width(), small->height()), std::pair(120, 67));
 
+  blur.downSample = 99;
+  Step();
+  Ref<RenderTexture> least = NullDevice::LastFrame().at(1).target;
+  EXPECT_EQ(std::pair(least->width(), least->height()), std::pair(1, 1));
+
   blur.SetEnabled(false);
   Step(60);
   EXPECT_FALSE(small);

@@ -60,6 +60,17 @@ TEST_F(JoystickTest, TheThumbFollowsWithinTheRadiusAndTheWidgetLightsUpMeanwhile
   EXPECT_FLOAT_EQ(widget.alpha(), 0.3f);
 }
 
+TEST_F(JoystickTest, OneThatIsHiddenDuringADragComesBackIdle) {
+  Pull(kCentre, kCentre + Vector2(50, 0));
+  widget.object().SetActive(false);
+  Release();
+  heard.clear();
+  widget.object().SetActive(true);
+  Step(2);
+  EXPECT_EQ(heard, "");
+  EXPECT_FLOAT_EQ(widget.alpha(), 0.3f);
+}
+
 TEST_F(JoystickTest, ADisabledOneOnlyNotesThePress) {
   stick.SetJoystickSize(33);
   EXPECT_EQ(std::pair(stick.bg->width(), stick.thumb->height()), std::pair(66, 26));

@@ -81,6 +81,8 @@ TEST_F(LayersTest, AFullPoolGivesUpWhicheverHasLeastTimeLeft) {
   EXPECT_FALSE(Close("Short", 10));
   EXPECT_TRUE(Close("Equal", 30));
   EXPECT_TRUE(!kept[0] && kept[1] && kept[4]);
+  DestroyNow(kept[4]);
+  EXPECT_TRUE(Close("Short", 10));
 
   // A pool that is made in the frame in which the last one went still counts down.
   pool().Dispose();

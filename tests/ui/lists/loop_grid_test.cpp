@@ -132,6 +132,20 @@ TEST_F(LoopGridTest, ShowsItemsAndMovesBackJustFarEnoughWhenTheyGo) {
   EXPECT_EQ(ShownIndices(), Range(19, 31));
 }
 
+TEST_F(LoopGridTest, AScriptCanPlaceThePanelAndSetTheCountItself) {
+  Make(true, 1, 4);
+  Count(20);
+  Run(R"(list.ScrollView:ResetSpring()
+         list.ScrollView.transform.localPosition = Vector3(0, 600, 0)
+         list.ScrollViewPanel.clipOffset = Vector2(0, -600)
+         list:ResetAndUpdateGrid())");
+  EXPECT_EQ(ShownIndices(), Range(13, 17));
+  Run("list.UserTotalNum = 5; list:RefreshGrid(-15)");
+  EXPECT_EQ(ShownIndices(), Range(2, 5));
+  Run("list.ScrollView:MoveRelative(Vector3(0, 500, 0))");
+  EXPECT_EQ(ShownIndices(), Range(2, 5));
+}
+
 TEST_F(LoopGridTest, AColumnIsShownAsTheLastInView) {
   Make(false, 1, 4);
   Count(100);
@@ -212,6 +226,13 @@ TEST_F(LoopGridTest, ACountGivenWhileHiddenShowsLater) {
   list->object().SetActive(true);
   Step(3);
   EXPECT_EQ(ShownIndices(), Range(1, 5));
+
+  // Shown again, it is where it was: the layout does not place the items anew.
+  view->MoveRelative({0, 3 * kCell, 0});
+  list->object().SetActive(false);
+  list->object().SetActive(true);
+  Step(3);
+  CheckView(10);
 }
 
 TEST_F(LoopGridTest, SurvivesWhatItsScriptDoes) {
