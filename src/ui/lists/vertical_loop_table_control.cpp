@@ -49,7 +49,7 @@ void VerticalLoopTableControl::ChangeCount(int total) {
 void VerticalLoopTableControl::RefreshLayout(int slot) {
   if (size_t(slot) >= boxes_.size()) throw std::out_of_range("the table has no such slot");
   // While the script fills an item, that one has no place yet for others to follow.
-  if (catching_up()) return RefreshLayout();
+  if (catching_up() || !object().active()) return RefreshLayout();
   if (!IsShown(slot)) return;
   float before = GetItemHeight(slot);
   UpdateItemHeight(slot);
@@ -75,6 +75,8 @@ void VerticalLoopTableControl::CheckUpdateTable(Vector3 move) {
 }
 
 bool VerticalLoopTableControl::DoDueWork() {
+  // A hidden label does not grow with its text, so nothing can be measured until the table shows.
+  if (!object().active()) return false;
   Due due = std::exchange(due_, {});
   if (due.reset) {
     ResetItems();

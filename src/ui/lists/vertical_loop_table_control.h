@@ -1,6 +1,6 @@
 // A recycling list whose items differ in height, such as the lines of a chat. Its slots form a
 // ring: when the one at an end comes into view, the one at the other end goes round, is filled and
-// measured, and is stacked next to it.
+// measured, and is stacked next to it. While its object is inactive, that work waits.
 #pragma once
 
 #include "toolkit/layout/ui_table.h"

@@ -105,6 +105,27 @@ TEST_F(LoopTableTest, GrowsInPlaceAndShrinksBackToTheTop) {
   EXPECT_THAT(scrolled(), IsAt(0, 0));
 }
 
+TEST_F(LoopTableTest, LinesThatArriveWhileItIsHiddenAreMeasuredWhenItShows) {
+  list->ItemGameObject = &Build(R"({"active": false, "components": [
+      {"type": "UILabel", "width": 200, "overflowMethod": "ResizeHeight"}]})");
+  Run(R"(function fill(item, index)
+           item.name = tostring(index)
+           item:GetComponent(UILabel).text = string.rep("ahoy\n", index % 3 + 2) .. "there"
+         end)");
+  Count(1);
+  list->object().SetActive(false);
+  list->ChangeCount(4);
+  Step(3);
+  list->object().SetActive(true);
+  Step(3);
+
+  std::vector<Shown> shown = ShownItems();
+  ASSERT_EQ(shown.size(), 4u);
+  for (size_t i = 1; i < shown.size(); ++i) {
+    EXPECT_NEAR(shown[i - 1].rect.y - MaxOf(shown[i].rect).y, kGap, 1.1) << i;
+  }
+}
+
 TEST_F(LoopTableTest, SpringsBackToTheTopOfAFirstItemThatGrew) {
   Run("heights[1] = 100");
   Count(50);
