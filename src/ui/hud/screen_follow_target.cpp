@@ -38,7 +38,9 @@ bool ScreenFollowTarget::Shows(Vector3 point) const {
 
 void ScreenFollowTarget::SetVisible(bool val) {
   visible_ = val;
-  if (AlwaysVisible) return;
+  // One that is always visible leaves its children alone, unless it hid them before it was.
+  if (AlwaysVisible && !(val && hid_children_)) return;
+  hid_children_ = !val;
   for (Transform* child : std::vector(transform().children())) child->object().SetActive(val);
 }
 

@@ -37,6 +37,7 @@ class ScreenFollowTarget : public Component, public UpdateManager::ILateUpdateOb
   bool Shows(Vector3 viewport_point) const;
 
   bool visible_ = false;
+  bool hid_children_ = false;
 };
 
 }  // namespace skiff

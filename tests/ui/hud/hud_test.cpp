@@ -121,8 +121,7 @@ TEST_F(HudTest, AScreenFollowerShowsItsChildrenAndReports) {
   EXPECT_FALSE(shows_at({0, 0, -20}));
 
   follower.AlwaysVisible = true;
-  UpdateManager::CallLateUpdate();
-  EXPECT_EQ(follower.reported, true);
+  EXPECT_TRUE(shows_at({0, 0, -20}));
   follower.SetEnabled(false);
   EXPECT_FALSE(follower.registered());
 }
