@@ -84,6 +84,12 @@ std::string ZipReader::Extract(const Entry& entry, const std::string& folder,
 }
 
 void ZipReader::Stream(const Entry& entry, const std::function<void(BytesView)>& take) {
+  // libzip 1.7 refuses such an entry too, but loses memory when it does.
+  zip_stat_t facts;
+  if (zip_stat_index(archive_.get(), entry.index, kNamesAsStored, &facts) == 0 &&
+      !zip_encryption_method_supported(facts.encryption_method, /*encode=*/0)) {
+    Fail(entry.name, "Encryption method not supported");
+  }
   std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(
       zip_fopen_index(archive_.get(), entry.index, 0), &zip_fclose);
   if (!file) Fail(entry.name, zip_strerror(archive_.get()));
