@@ -14,11 +14,13 @@ EngineTest::EngineTest() { Launch(); }
 EngineTest::~EngineTest() {
   EngineTest::Quit();
   for (const Line& line : log_) {
-    auto allows = [&](const std::string& text) { return Contains(line.text, text); };
-    if (line.unexpected && std::none_of(allowed_.begin(), allowed_.end(), allows)) {
-      ADD_FAILURE() << "Unexpected error in the log: " << line.text;
-    }
+    if (FailsTest(line)) ADD_FAILURE() << "Unexpected error in the log: " << line.text;
   }
+}
+
+bool EngineTest::FailsTest(const Line& line) const {
+  auto allows = [&](const std::string& text) { return Contains(line.text, text); };
+  return line.unexpected && std::none_of(allowed_.begin(), allowed_.end(), allows);
 }
 
 void EngineTest::Launch() {
@@ -81,5 +83,10 @@ testing::AssertionResult EngineTest::TakeError(std::string_view text) {
 }
 
 void EngineTest::AllowErrors(std::string text) { allowed_.push_back(std::move(text)); }
+
+void EngineTest::ForgetLog() {
+  std::lock_guard lock(log_mutex_);
+  std::erase_if(log_, [&](const Line& line) { return !FailsTest(line); });
+}
 
 }  // namespace skiff

@@ -43,6 +43,8 @@ class EngineTest : public testing::Test {
   testing::AssertionResult TakeError(std::string_view text);
   // Accepts every error, past and future, that holds `text`.
   void AllowErrors(std::string text);
+  // For a long test: drops every line but the errors that have not been accepted.
+  void ForgetLog();
 
   TempFolder package;
   TempFolder data;
@@ -55,6 +57,7 @@ class EngineTest : public testing::Test {
   };
 
   void Launch();
+  bool FailsTest(const Line& line) const;
 
   std::mutex log_mutex_;
   std::vector<Line> log_;
