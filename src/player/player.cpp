@@ -93,6 +93,8 @@ ExitStatus RunPlayer(const PlayerOptions& options) {
   if (options.headless) {
     NativeDialogueViewController::Opened().Listen(
         [](const std::string& text) { Log::Info("Message box: " + text); });
+    // From the start, since the last frame may show what earlier ones drew into textures.
+    if (!options.screenshot_file.empty()) Display::OpenOffScreen();
   } else {
     Display::OpenWindow("Skiff");
   }
