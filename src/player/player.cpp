@@ -1,5 +1,7 @@
 #include "player/player.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -21,6 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr double kGraceSeconds = 15;
+
 volatile std::sig_atomic_t interrupted = 0;
 
 // The first interruption quits in good order; a second one ends a process that is stuck.
@@ -33,6 +37,16 @@ void CatchSignals() {
   // A closed socket or a file size limit is then an error of the call that met it.
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
+}
+
+// The frame loop sees to the time-out, unless a script never lets its frame end.
+void EndStuckProcessAfter(double seconds) {
+  std::signal(SIGALRM, [](int) {
+    constexpr std::string_view kMessage = "skiff: timed out in the middle of a frame\n";
+    std::ignore = write(STDERR_FILENO, kMessage.data(), kMessage.size());
+    _exit(kExitTimedOut);
+  });
+  alarm(ToInt(seconds));
 }
 
 std::string PrepareDataFolder(const std::string& folder) {
@@ -77,6 +91,7 @@ ExitStatus RunFrames(Engine& engine, const PlayerOptions& options) {
 
 ExitStatus RunPlayer(const PlayerOptions& options) {
   CatchSignals();
+  if (options.timeout_seconds > 0) EndStuckProcessAfter(options.timeout_seconds + kGraceSeconds);
   CheckPackageFiles(options.package_folder);
   std::optional<SimulatedDevice> device;
   if (!options.device_file.empty()) device.emplace(options.device_file);
