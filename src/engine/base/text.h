@@ -21,6 +21,9 @@ std::vector<std::string> Split(std::string_view text, char separator);
 // An empty `from` changes nothing.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
+// Without the blanks and line ends around it.
+std::string_view Trimmed(std::string_view text);
+
 // A whole decimal number that fits, with an optional sign and blanks around it.
 std::optional<int> ParseInt(std::string_view text);
 

@@ -9,12 +9,6 @@ constexpr long kMaxRedirects = 10;
 constexpr long kReceiveBuffer = 128 << 10;
 constexpr size_t kMaxHeaderBytes = 1 << 20;
 
-std::string_view Trimmed(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\r\n";
-  text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-  return text.substr(0, text.find_last_not_of(kBlanks) + 1);
-}
-
 }  // namespace
 
 template <void (CurlExchange::*Receive)(BytesView)>

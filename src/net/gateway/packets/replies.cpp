@@ -10,8 +10,6 @@
 namespace skiff {
 namespace {
 
-constexpr char kBlanks[] = " \t\r\n";
-
 void AdoptIds(const PacketHeader& header) {
   HaConfiguration& configuration = HaApplicationContext::getConfiguration();
   configuration.gateid = header.oid;
@@ -22,9 +20,7 @@ void AdoptLocalAddress(std::string_view address) {
   std::vector<std::string> parts = Split(address, ':');
   std::optional<int> port = parts.size() > 1 ? ParseInt(parts[1]) : std::nullopt;
   if (!port) throw FormatError(fmt::format("'{}' is not an address with a port", address));
-  std::string& ip = parts[0];
-  ip.erase(ip.find_last_not_of(kBlanks) + 1).erase(0, ip.find_first_not_of(kBlanks));
-  HaApplicationContext::getConfiguration().SetLocalAddress(ip, *port);
+  HaApplicationContext::getConfiguration().SetLocalAddress(std::string(Trimmed(parts[0])), *port);
 }
 
 ServiceInfo ReadService(MarshalableObject& packet) {

@@ -1,5 +1,5 @@
-// Keeps the graphics drivers' own doings out of the sanitizers' reports, in every program of a
-// sanitizer build.
+// Keeps the doings of uninstrumented libraries out of the sanitizers' reports, in every program of
+// a sanitizer build.
 
 #ifdef __has_feature
 #if __has_feature(address_sanitizer)
@@ -20,7 +20,10 @@ extern "C" const char* __lsan_default_options() { return "print_suppressions=0";
 
 #ifdef __SANITIZE_THREAD__
 
-// The software renderer's threads synchronise in ways that the sanitizer cannot see.
-extern "C" const char* __tsan_default_suppressions() { return "race:swrast_dri.so\n"; }
+// The threads of the software renderer, and of the local HTTP servers as they set up their
+// library's statics, synchronise in ways that the sanitizer cannot see.
+extern "C" const char* __tsan_default_suppressions() {
+  return "race:swrast_dri.so\nrace:libcpp-httplib.so\n";
+}
 
 #endif
