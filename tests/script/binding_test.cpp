@@ -175,6 +175,22 @@ TEST_F(BindingTest, DroppedFunctionsAndObjectsAreLetGo) {
   EXPECT_EQ(lua().counts().handles, before.handles);
 }
 
+TEST_F(BindingTest, TheDebugLibraryDoesNotReachRawMemory) {
+  Run(R"lua(
+    for level = 1, 10 do
+      local frame = debug.getinfo(level, "fS")
+      if frame and frame.what == "C" then frame.func(io.stdout) end
+    end
+    debug.setupvalue(probe.Add, 1, nil)
+    probe:Add(1)
+
+    note = Note()
+    for _ = 1, 2 do debug.getmetatable(note).__gc(note) end
+    assert(not pcall(function() return note.text end))
+  )lua");
+  EXPECT_EQ(LuaState::HeldObjects().size(), 2u);
+}
+
 TEST_F(BindingTest, AStateCanCloseUnderItsOwnScript) {
   auto state = std::make_unique<LuaState>();
   state->SetGlobal("close", ToValue(std::function<void()>([&] { state.reset(); })));

@@ -1,6 +1,7 @@
 #include "script/binding/binding.h"
 
 #include <cassert>
+#include <utility>
 
 #include "script/binding/class_tables.h"
 
@@ -16,13 +17,17 @@ struct Work {
   std::exception_ptr failure;
 };
 
+// Not an argument of `RunWork`, which a script can find with `debug.getinfo` and call.
+Work* pending_work = nullptr;
+
 int RunWork(lua_State* lua) {
-  auto& work = *static_cast<Work*>(lua_touserdata(lua, 1));
-  lua_pop(lua, 1);
+  Work* work = std::exchange(pending_work, nullptr);
+  if (!work) return 0;
+  lua_settop(lua, 0);
   try {
-    work.function(work.context, lua);
+    work->function(work->context, lua);
   } catch (const std::exception&) {
-    work.failure = std::current_exception();
+    work->failure = std::current_exception();
   }
   return 0;
 }
@@ -73,10 +78,11 @@ void Binding::Enter(void (*function)(void*, lua_State*), void* context) {
   Work work{function, context};
   lua_rawgeti(lua, LUA_REGISTRYINDEX, traceback_);
   lua_rawgeti(lua, LUA_REGISTRYINDEX, trampoline_);
-  lua_pushlightuserdata(lua, &work);
+  Work* outer_work = std::exchange(pending_work, &work);
   ++depth_;
-  bool failed = lua_pcall(lua, 1, 0, top + 1) != 0;
+  bool failed = lua_pcall(lua, 0, 0, top + 1) != 0;
   --depth_;
+  pending_work = outer_work;
 
   std::string message;
   if (failed) message = lua_type(lua, -1) == LUA_TSTRING ? lua_tostring(lua, -1) : "a script error";
@@ -105,7 +111,9 @@ void Binding::ReleaseDropped() {
 void Binding::ForEachBox(const std::function<void(Box&)>& visit) {
   Enter([&](lua_State* lua) {
     lua_rawgeti(lua, LUA_REGISTRYINDEX, boxes_);
-    for (lua_pushnil(lua); lua_next(lua, 1); lua_pop(lua, 1)) visit(*Box::At(lua, -1));
+    for (lua_pushnil(lua); lua_next(lua, 1); lua_pop(lua, 1)) {
+      if (Box* box = Box::At(lua, -1)) visit(*box);
+    }
   });
 }
 
