@@ -12,6 +12,10 @@
 // Mesa holds a few kilobytes in its globals, which look lost once the driver has been unloaded.
 extern "C" int dlclose(void*) { return 0; }
 
+// The sanitizer guesses the extent of a loaded driver's thread-local storage, and its leak check
+// crashes whenever that guess is wrong.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1\n"; }
 
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
