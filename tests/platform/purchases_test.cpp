@@ -137,7 +137,9 @@ TEST_F(PurchasesTest, CodeSevenIsResentTwiceTwoSecondsApart) {
       StepFor(1.9);
       EXPECT_EQ(CountLogged("payUrl="), sent);
       EXPECT_THAT(results(), IsEmpty());
-      StepFor(0.2);
+      // In one frame, so that the next reply cannot start its own wait while the clock moves.
+      Step(1, 0.2);
+      EXPECT_EQ(CountLogged("payUrl="), sent + 1);
     }
     AwaitReply();
     StepFor(3);
