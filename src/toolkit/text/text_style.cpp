@@ -38,12 +38,15 @@ Vector2 TextStyle::EffectiveSpacing() const {
 MirelText::Settings TextStyle::ToSettings() const {
   MirelText::Settings settings;
   settings.dynamicFont = DynamicFont();
+  settings.fontSize = FinalFontSize();
   if (font && settings.dynamicFont) {
     settings.emojiFont = font->emojiFont();
   } else if (font) {
+    // Bitmap glyphs have their own size, and are scaled to the one asked for.
     settings.bitmapFont = settings.emojiFont = &font->Last();
+    settings.fontSize = font->default_size();
+    settings.fontScale = RelativeSize();
   }
-  settings.fontSize = FinalFontSize();
   settings.fontStyle = fontStyle;
   settings.emojiScale = RelativeSize();
   constexpr auto kWidest = float(MirelText::kUnlimited);

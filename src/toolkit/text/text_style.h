@@ -41,7 +41,8 @@ struct TextStyle {
   float RelativeSize() const;
   Vector2 EffectiveSpacing() const;
 
-  // The printer's settings for this style, at scale 1 and in a region without limits.
+  // The printer's settings for this style, unscaled and in a region without limits. A dynamic
+  // font's glyphs are fetched at the final size; a bitmap font's are scaled to it.
   MirelText::Settings ToSettings() const;
 
   Ref<UIFont> font;

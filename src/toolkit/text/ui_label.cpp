@@ -118,12 +118,8 @@ void UILabel::UpdateMirelText() {
 
 void UILabel::SetUpPrinter(float scale) {
   MirelText::Settings& printer = MirelText::Current() = style_.ToSettings();
-  printer.fontScale = scale;
+  printer.fontScale *= scale;
   printer.emojiScale *= scale;
-  if (printer.bitmapFont) {
-    printer.fontSize = printer.bitmapFont->default_size();
-    printer.fontScale *= style_.RelativeSize();
-  }
   printer.pixelDensity = surroundings_.pixel_density;
   printer.textBold = style_.textBold;
   printer.tint = tint();

@@ -107,7 +107,8 @@ void UILabelHUD::GenerateMesh() {
 
 void UILabelHUD::SetUpPrinter() {
   MirelText::Settings& printer = MirelText::Current() = style_.ToSettings();
-  printer.fontScale = mScale * style_.RelativeSize();
+  printer.fontScale *= mScale;
+  printer.emojiScale *= mScale;
   printer.premultiply = mPremultiply;
   printer.tint = mColor;
   printer.Update();

@@ -114,12 +114,13 @@ TEST_F(MirelTextTest, EmojiAreSizedToTheTextAndMakeTheirLineTaller) {
   Current().emojiScale = 2;
   Current().spacingY = 3;
   Current().Update();
-  PrintText("[FF000080]#12_00");  // 15 * 2.3 = 34.5 goes to the even 34
-  EXPECT_THAT(emoji.verts, ElementsAre(Vector3(0, -46, 0), Vector3(0, 0, 0), Vector3(68, 0, 0),
-                                       Vector3(68, -46, 0)));
+  // The text is 23 / 2 = 11.5 emoji pixels high, which goes to the even 12: 18 by 12 pixels.
+  PrintText("[FF000080]#12_00");
+  EXPECT_THAT(emoji.verts, ElementsAre(Vector3(0, -24, 0), Vector3(0, 0, 0), Vector3(36, 0, 0),
+                                       Vector3(36, -24, 0)));
   EXPECT_THAT(emoji.cols[0], IsColor({1, 1, 1, 0.5f}));
   EXPECT_TRUE(glyphs.verts.empty());
-  EXPECT_EQ(CalculatePrintedSize("#5_00\n一\n#12_00"), Vector2(80, 83 + 26 + 49));
+  EXPECT_EQ(CalculatePrintedSize("#5_00\n一\n#12_00"), Vector2(80, 83 + 26 + 27));
 
   Current().symbolStyle = SymbolStyle::Colored;
   PrintText("[FF0000]#12_00");

@@ -22,6 +22,44 @@ TEST_F(UILabelTest, DrawsColourCodesAndEmoji) {
   EXPECT_EQ(picture.Count(kWhite, {320, 60, 80, 40}), picture.Count(kRed));
 }
 
+// The emoji font's sprites are made for the font's default size, 20: "#5" is 40 pixels square and
+// "#12" 15 by 10. Emoji are scaled with the text, and enlarged to its height where they are lower.
+TEST_F(UILabelTest, EmojiKeepTheirProportionToTheText) {
+  struct Case {
+    int font_size;
+    const char* text;
+    Vector2 emoji;
+    Vector2 printed;
+  };
+  const Case kCases[] = {
+      {10, "#5_00", {20, 20}, {20, 20}},     {20, "#5_00", {40, 40}, {40, 40}},
+      {60, "#5_00", {120, 120}, {120, 120}}, {10, "#12_00", {15, 10}, {15, 10}},
+      {40, "#12_00", {60, 40}, {60, 40}},    {40, "国#5_00\n国", {80, 80}, {120, 120}},
+  };
+  UILabel& label = NewLabel("");
+  label.SetFont(&FontWithEmoji());
+  label.SetOverflow(TextOverflow::ResizeFreely);
+  auto emoji_size = [&] {
+    auto parts = label.emoji_texture()->geometry();
+    if (parts.empty() || parts[0]->verts.size() != 4) return Vector2(-1);
+    return Vector2(parts[0]->verts[2] - parts[0]->verts[0]);
+  };
+  for (const Case& c : kCases) {
+    label.SetFontSize(c.font_size);
+    label.SetText(c.text);
+    Step();
+    EXPECT_EQ(emoji_size(), c.emoji) << c.font_size << " " << c.text;
+    EXPECT_EQ(label.printed_size(), c.printed) << c.font_size << " " << c.text;
+  }
+
+  label.SetOverflow(TextOverflow::ShrinkContent);
+  label.SetDimensions(300, 40);
+  label.SetText("#5_00国");
+  Step();
+  EXPECT_EQ(emoji_size(), Vector2(40, 40));
+  EXPECT_EQ(label.printed_size(), Vector2(60, 40));
+}
+
 TEST_F(UILabelTest, FontsAndControlsComeFromTemplates) {
   package.Write("resources/Emoji.png", Image(8, 8).EncodePng());
   package.Write("resources/Emoji.prefab", R"({"name": "Emoji", "components": [
@@ -160,6 +198,7 @@ TEST_F(UILabelTest, SpreadsCharactersOverItsWidth) {
 TEST_F(UILabelTest, ScriptsCopyAStyleWholeOrNotAtAll) {
   SetGlobal("a", NewLabel("a"));
   SetGlobal("b", NewLabel("b"));
+  SetGlobal("plain", NewLabel("plain"));
   SetGlobal("font", FontWithEmoji());
   Run(R"(
     a.bitmapFont, a.fontSize, a.effectStyle, a.color, a.mTextBold = font, 31, "Outline8", "#FF0000", true
@@ -167,14 +206,33 @@ TEST_F(UILabelTest, ScriptsCopyAStyleWholeOrNotAtAll) {
     b:SetTextStyleData(style)
     assert(b.bitmapFont == font and b.fontSize == 31 and b.effectStyle == UILabel.Effect.Outline8)
     assert(b.color.g == 0 and b.mTextBold and b.text == "b" and b.printedSize.y == 31)
-    style.mFontSize = 12
+
+    -- Without fonts or material every key is there all the same.
+    bare = plain:GetTextStyleData()
+    local keys = 0
+    for _ in pairs(bare) do keys = keys + 1 end
+    assert(keys == 28, keys)
+    assert(bare.mFont == false and bare.mTrueTypeFont == false and bare.mMaterial == false)
   )");
-  EXPECT_THAT(ErrorOf("style.mTextBold = nil; b:SetTextStyleData(style)"),
-              testing::HasSubstr("mTextBold"));
-  EXPECT_THAT(ErrorOf("style.mFont = b.bitmapFont.name; b:SetTextStyleData(style)"),
-              testing::HasSubstr("mFont"));
-  EXPECT_EQ(Eval<int>("b.fontSize"), 31);
-  EXPECT_EQ(NewLabel("").GetTextStyleData().fields.size(), 28u);
+  // Each key left out, or of the wrong type, is an error that names it and changes nothing.
+  Run(R"(
+    local function without(key, value)
+      local copy = {}
+      for k, v in pairs(bare) do copy[k] = v end
+      copy[key] = value
+      local ok, message = pcall(b.SetTextStyleData, b, copy)
+      assert(not ok and message:find('"' .. key .. '"', 1, true), key)
+      assert(b.bitmapFont == font and b.fontSize == 31 and b.color.g == 0 and b.mTextBold, key)
+    end
+    for key in pairs(bare) do without(key) end
+    without("mFont", true)
+    without("mFont", font.name)
+    without("mMaterial", font)
+    without("mTextBold", 1)
+
+    b:SetTextStyleData(bare)
+    assert(not b.bitmapFont and b.fontSize == 20 and b.color.g == 1 and not b.mTextBold)
+  )");
 }
 
 TEST_F(UILabelTest, AModifierMayDoAnythingToItsLabel) {

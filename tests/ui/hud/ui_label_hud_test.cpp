@@ -55,6 +55,50 @@ TEST_F(UILabelHUDTest, IsDrawnCentredAtAnEvenSizeWithoutItsEmoji) {
   EXPECT_EQ(picture.Count(kWhite, 0.5f), 2 * left);
 }
 
+// At any size, of a dynamic font (default size 20) or a bitmap one (10), a HUD label prints the
+// quads of a label of the same font, size, text and effect, at an even size.
+TEST_F(UILabelHUDTest, PrintsAsALabelOfTheSameStyleAtAnySize) {
+  UIFont& digits = DigitFont();
+  struct Case {
+    UIFont* font;
+    int size;
+    const char* text;
+    int width, height;
+  };
+  const Case kCases[] = {
+      {&font, 10, "国#5_00\n#5_00国", 30, 46},   {&font, 20, "国#5_00\n#5_00国", 60, 86},
+      {&font, 40, "国#5_00\n#5_00国", 120, 166}, {&digits, 5, "12\n21", 8, 14},
+      {&digits, 20, "12\n21", 32, 52},
+  };
+  for (const Case& c : kCases) {
+    UILabel& label = NewLabel(c.text, 300, 300);
+    label.SetFont(c.font);
+    label.SetFontSize(c.size);
+    label.SetSpacingY(3);
+    label.Set(&LabelStyle::effectStyle, TextEffect::Outline);
+    UILabelHUD& hud = NewHud(c.text);
+    hud.SetFont(c.font);
+    hud.Set(&TextStyle::fontSize, c.size);
+    hud.Set(&TextStyle::spacingY, 3);
+    hud.Set(&TextStyle::effectStyle, TextEffect::Outline);
+    Step();
+    UpdateManager::CallLateUpdate();
+
+    std::string name = std::to_string(c.size) + " " + c.text;
+    EXPECT_EQ(hud.mWidth, c.width) << name;
+    EXPECT_EQ(hud.mHeight, c.height) << name;
+    ASSERT_EQ(label.geometry().size(), 1u) << name;
+    const std::vector<Vector3>& printed = label.geometry()[0]->verts;
+    const std::vector<Vector3>& drawn = RendererOf(hud).mesh->data().positions;
+    ASSERT_EQ(drawn.size(), printed.size()) << name;
+    ASSERT_EQ(drawn.size(), 5 * 4 * (c.font == &font ? 2u : 4u)) << name;
+    Vector3 offset = drawn[0] - printed[0];
+    for (size_t i = 0; i < drawn.size(); ++i) EXPECT_EQ(drawn[i] - printed[i], offset) << name;
+    DestroyNow(&label.object());
+    DestroyNow(&hud.object());
+  }
+}
+
 TEST_F(UILabelHUDTest, SharesAMaterialForEachFontAndQueue) {
   auto& panel = UITools::AddChild(*root).AddComponent<UIPanel>();
   panel.renderQueue = UIPanel::RenderQueue::StartAt;

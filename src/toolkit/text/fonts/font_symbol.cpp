@@ -23,7 +23,14 @@ bool FontSymbol::Validate(const UIAtlas* atlas) {
   return true;
 }
 
-int FontSymbol::printHeight() const { return std::max(height, MirelText::Current().fontSize); }
+// The text's size in the emoji's pixels, so that emoji keep their proportion to the text at any
+// font size: a sprite made for the font's default size is drawn at its own height there.
+int FontSymbol::printHeight() const {
+  const MirelText::Settings& printer = MirelText::Current();
+  double size = double(printer.fontSize) * printer.fontScale;
+  if (printer.emojiScale > 0) size /= printer.emojiScale;
+  return std::max(height, ToInt(std::nearbyint(size)));
+}
 
 int FontSymbol::printWidth() const {
   return height > 0 ? ToInt(std::nearbyint(double(width) * printHeight() / height)) : 0;

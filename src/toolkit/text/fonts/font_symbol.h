@@ -19,7 +19,8 @@ class FontSymbol : public Shared {
   // Takes the measures below from its sprite. False when the atlas has none of that name.
   bool Validate(const UIAtlas* atlas);
 
-  // In pixels. A sprite lower than the printer's `fontSize` is printed enlarged to that.
+  // In the sprite's pixels, which the printer's `emojiScale` takes to the label's units. A sprite
+  // lower than the text is printed enlarged to the text's height.
   int offsetX = 0;
   int offsetY = 0;
   int width = 0;
