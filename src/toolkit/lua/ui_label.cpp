@@ -45,7 +45,7 @@ const auto kLabel = [] {
       .Method("GetCharacterIndexAtPosition(worldPoint)", &UILabel::GetCharacterIndexAtPosition)
       .Doc("Where a caret would go, counted from 0.")
       .Method("GetTextStyleData()", &UILabel::GetTextStyleData)
-      .Doc("Its style and colour as a table.")
+      .Doc("Its style and colour as a table of 28 keys, with false for no font or material.")
       .Method("SetTextStyleData(data)", &UILabel::SetTextStyleData)
       .Doc("Takes such a table; a missing or mistyped key is an error and changes nothing.")
       .Method("UpdateMirelText()", &UILabel::UpdateMirelText)

@@ -60,8 +60,8 @@ class UILabel : public UIWidget {
   void SetAlignment(Alignment alignment) { Set(&LabelStyle::alignment, alignment); }
   void SetOverflow(Overflow overflow) { Set(&LabelStyle::overflow, overflow); }
 
-  // The style and the colour as a table for the scripts. Setting one with a missing or mistyped key
-  // throws and changes nothing.
+  // The style and the colour as a table for the scripts, with false for no font or material.
+  // Setting one with a missing or mistyped key throws and changes nothing.
   Table GetTextStyleData() const;
   void SetTextStyleData(const Table& data);
 

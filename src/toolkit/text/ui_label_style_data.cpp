@@ -40,6 +40,28 @@ void ForEachKey(LabelStyle& style, Color& color, Visit visit) {
   visit("mTextBold", style.textBold);
 }
 
+template <class T>
+constexpr bool kIsObject = false;
+template <class T>
+constexpr bool kIsObject<Ref<T>> = true;
+
+// A Lua table cannot hold nil, so no font or material is false: every key is always there.
+template <class T>
+Value ToStyleValue(const T& field) {
+  if constexpr (kIsObject<T>) {
+    if (!field) return Value::OfBool(false);
+  }
+  return ToValue(field);
+}
+
+template <class T>
+T FromStyleValue(const Value& value) {
+  if constexpr (kIsObject<T>) {
+    if (value.is(Value::Kind::Bool) && !value.flag()) return nullptr;
+  }
+  return FromValue<T>(value);
+}
+
 }  // namespace
 
 Table UILabel::GetTextStyleData() const {
@@ -47,17 +69,19 @@ Table UILabel::GetTextStyleData() const {
   Color widget_color = color();
   Table data;
   ForEachKey(style, widget_color,
-             [&](const char* key, auto& field) { data.Add(key, ToValue(field)); });
+             [&](const char* key, auto& field) { data.Add(key, ToStyleValue(field)); });
   return data;
 }
 
-// A table cannot hold nil, so the fonts and the material may be left out.
 void UILabel::SetTextStyleData(const Table& data) {
   LabelStyle style = style_;
   Color widget_color;
   ForEachKey(style, widget_color, [&]<class T>(const char* key, T& field) {
+    const Value& value = data[key];
+    if (value.is_nil())
+      throw std::invalid_argument(std::string("style key \"") + key + "\" is missing");
     try {
-      field = FromValue<T>(data[key]);
+      field = FromStyleValue<T>(value);
     } catch (const TypeError& error) {
       throw std::invalid_argument(std::string("style key \"") + key + "\": " + error.what());
     }
