@@ -795,7 +795,7 @@ FontStyle = {
 ---@field height integer
 ---@field offsetX integer
 ---@field offsetY integer
----@field printHeight integer Read-only. Its height, or `MirelText.fontSize` when that is more.
+---@field printHeight integer Read-only. Its height, or the text's height in its pixels when that is more; in a label, that is the font's default size.
 ---@field printWidth integer Read-only.
 ---@field sequence string
 ---@field spriteName string
@@ -3368,7 +3368,7 @@ function UILabel:CleanUpEmojiTexture() end
 ---@return integer
 function UILabel:GetCharacterIndexAtPosition(worldPoint) end
 
----Its style and colour as a table.
+---Its style and colour as a table of 28 keys, with false for no font or material.
 ---@return table
 function UILabel:GetTextStyleData() end
 

@@ -39,7 +39,9 @@ const auto kSymbol =
         .Property("height", &FontSymbol::height)
         .Property("printWidth", &FontSymbol::printWidth)
         .Property("printHeight", &FontSymbol::printHeight)
-        .Doc("Its height, or `MirelText.fontSize` when that is more.")
+        .Doc(
+            "Its height, or the text's height in its pixels when that is more; in a label, that is "
+            "the font's default size.")
         .Property("advance", &FontSymbol::advance)
         .Property("uvRect", &FontSymbol::uvRect);
 
