@@ -20,12 +20,17 @@ set(SKIFF_CRASH_REPORT_APP_ID "" CACHE STRING "App id at the crash reporter, 10 
 set(SKIFF_CLOUD_STORAGE_DOMAIN "" CACHE STRING "Domain of the cloud storage")
 set(SKIFF_CLOUD_STORAGE_BUCKET "" CACHE STRING "Bucket in the cloud storage")
 
+set(SKIFF_VOICE_MAX_SECONDS "300" CACHE STRING "Longest voice message, recorded or read, in seconds")
+
 foreach(key SKIFF_LUA_KEY SKIFF_DLL_KEY SKIFF_HA_SESSION_KEY)
   string(LENGTH "${${key}}" length)
   if(NOT length EQUAL 16)
     message(FATAL_ERROR "${key} must have 16 characters, not ${length}")
   endif()
 endforeach()
+if(NOT SKIFF_VOICE_MAX_SECONDS MATCHES "^[1-9][0-9]?[0-9]?[0-9]?$")
+  message(FATAL_ERROR "SKIFF_VOICE_MAX_SECONDS must be from 1 to 9999, not ${SKIFF_VOICE_MAX_SECONDS}")
+endif()
 
 # Only the file made here holds the values, so changing one rebuilds next to nothing.
 configure_file(${PROJECT_SOURCE_DIR}/src/core/build_settings_values.cpp.in

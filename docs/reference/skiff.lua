@@ -220,6 +220,7 @@ AudioRecord = {}
 ---@return AudioRecordError
 function AudioRecord:EndRecord() end
 
+---A file longer than the build's longest message gives `AudioNoData`, undecoded.
 ---@param path string
 ---@return AudioRecordError
 ---@return AudioClip?
@@ -230,6 +231,7 @@ function AudioRecord:GetClipAmr(path) end
 ---@return number
 function AudioRecord:GetRecordVolume(size) end
 
+---A file longer than the build's longest message gives `AudioNoData`, undecoded.
 ---@param path string
 ---@return AudioRecordError
 function AudioRecord:PlayAmr(path) end
@@ -244,6 +246,7 @@ function AudioRecord:SaveToAmr(path) end
 ---@return boolean
 function AudioRecord:SaveToWav(file) end
 
+---Records for `maxSeconds`, at most the build's longest message (300 s by default).
 ---@param minSeconds integer
 ---@param maxSeconds integer
 ---@return AudioRecordError

@@ -1,5 +1,5 @@
-// The keys and service addresses that differ from one deployment to the next. They start out as the
-// CMake cache variables of cmake/BuildSettings.cmake; a test assigns its own.
+// The keys, service addresses and limits that differ from one deployment to the next. They start
+// out as the CMake cache variables of cmake/BuildSettings.cmake; a test assigns its own.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +35,10 @@ struct BuildSettings {
   std::string crash_report_app_id;
   std::string cloud_storage_domain;
   std::string cloud_storage_bucket;
+
+  // The longest voice message, recorded or read, in seconds. Voice files come from other players,
+  // and a frame of one byte decodes to 640.
+  int VoiceMaxSeconds;
 };
 
 // `scheme` + "://" + `host` + `path`, or "" for a host that is not configured. A host that brings

@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "core/build_settings.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/sdl/sdl_audio_device.h"
 #include "engine/audio/tones.h"
@@ -20,9 +21,13 @@ class ManualAudio : public AudioDevice {
   std::unique_ptr<Sound> Play(std::shared_ptr<const AudioData>, SoundSettings) override {
     return nullptr;
   }
-  std::unique_ptr<Microphone> Record(int, size_t) override { return std::make_unique<Ear>(heard); }
+  std::unique_ptr<Microphone> Record(int, size_t most_samples) override {
+    asked_for = most_samples;
+    return std::make_unique<Ear>(heard);
+  }
 
   std::vector<float> heard;
+  size_t asked_for = 0;
 
  private:
   struct Ear : Microphone {
@@ -40,11 +45,12 @@ class VoiceTest : public ScriptTest {
     SetGlobal("amr", amr);
   }
 
-  std::vector<float>& UseManualMicrophone() {
+  ManualAudio& UseManualAudio() {
     auto* audio = new ManualAudio;
     Service<AudioDevice>().reset(audio);
-    return audio->heard;
+    return *audio;
   }
+  std::vector<float>& UseManualMicrophone() { return UseManualAudio().heard; }
   int Record(std::vector<float> samples, double seconds) {
     UseManualMicrophone() = std::move(samples);
     Run("assert(voice:StartRecord(1, 10) == 0)");
@@ -110,7 +116,7 @@ TEST_F(VoiceTest, CodesTellWhatIsWrongWithARecording) {
     assert(voice:EndRecord() == AudioRecordError.IsNotRecording)
     assert(not voice:SaveToAmr(amr) and not voice:SaveToWav("none.wav"))
   )");
-  EXPECT_THAT(ErrorOf("voice:StartRecord(1, 1e9)"), testing::HasSubstr("maxSeconds"));
+  EXPECT_THAT(ErrorOf("voice:StartRecord(1, 0)"), testing::HasSubstr("maxSeconds"));
 
   std::vector<float> peak_between_checks(16000);
   peak_between_checks[150] = 1;
@@ -175,8 +181,43 @@ TEST_F(VoiceTest, DamagedFilesGiveWhatTheyCan) {
     data.Write("voices/message.amr", bytes);
     EXPECT_EQ(Eval<std::string>("read(amr)"), expected);
   }
-  EXPECT_TRUE(TakeError("more than an hour"));
+  EXPECT_TRUE(TakeError("lasts more than 300 s"));
   Run(R"(assert(read("") == "1 nil" and read("/dev/zero") == "1 nil" and voice:PlayAmr("no") == 1))");
+}
+
+TEST_F(VoiceTest, NoMessageLastsLongerThanTheBuildAllows) {
+  ManualAudio& audio = UseManualAudio();
+  Run("assert(voice:StartRecord(1, 1e9) == 0)");
+  EXPECT_EQ(audio.asked_for, size_t{300 * kRate});
+  Run("voice:EndRecord(); assert(voice:StartRecord(1, 299) == 0)");
+  EXPECT_EQ(audio.asked_for, size_t{299 * kRate});
+  Run("voice:EndRecord()");
+
+  // Frames of one byte, type 15, "no data": 15,000 of them are 300 s.
+  Run(R"(function read(path)
+           local code, clip = voice:GetClipAmr(path)
+           return code .. " " .. tostring(clip and clip.samples)
+         end)");
+  for (auto [frames, expected] :
+       {std::pair{15'000, "0 2400000"}, {15'001, "2 nil"}, {179'999, "2 nil"}}) {
+    data.Write("voices/message.amr", "#!AMR\n" + Bytes(frames, '\x78'));
+    EXPECT_EQ(Eval<std::string>("read(amr)"), expected) << frames;
+  }
+  EXPECT_EQ(Eval<int>("voice:PlayAmr(amr)"), 2);
+  EXPECT_FALSE(SceneObject::Find("amr audio"));
+  EXPECT_EQ(CountLogged("the voice message lasts more than 300 s"), 3);
+  EXPECT_TRUE(TakeError("the voice message lasts more than 300 s"));
+
+  BuildSettings::Current().VoiceMaxSeconds = 2;
+  for (auto [seconds, expected] : {std::pair{"2", "0 16000"}, {"2.02", "2 nil"}}) {
+    OutputOf({"sox", "-n", "-r", "8000", "-c", "1", "-t", "amr-nb", amr, "synth", seconds, "sine",
+              "440"});
+    EXPECT_EQ(Eval<std::string>("read(amr)"), expected) << seconds;
+  }
+  EXPECT_EQ(Eval<int>("voice:PlayAmr(amr)"), 2);
+  EXPECT_TRUE(TakeError("the voice message lasts more than 2 s"));
+  Run("assert(voice:StartRecord(1, 10) == 0)");
+  EXPECT_EQ(audio.asked_for, size_t{2 * kRate});
 }
 
 }  // namespace

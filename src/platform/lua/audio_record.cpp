@@ -23,6 +23,7 @@ const auto kAudioRecord =
     Describe<AudioRecord>("AudioRecord", "Records, saves and plays voice messages.")
         .StaticProperty("Instance", &AudioRecord::Instance)
         .Method("StartRecord(minSeconds, maxSeconds)", &AudioRecord::StartRecord)
+        .Doc("Records for `maxSeconds`, at most the build's longest message (300 s by default).")
         .Method("EndRecord()", &AudioRecord::EndRecord)
         .Doc("The recording can be saved even when it is too short or silent.")
         .Method("GetRecordVolume(size)", &AudioRecord::GetRecordVolume)
@@ -32,7 +33,9 @@ const auto kAudioRecord =
         .Method("SaveToWav(file)", &AudioRecord::SaveToWav)
         .Doc("`file` is below the persistent data folder. False when nothing was recorded.")
         .Method("GetClipAmr(path)", &AudioRecord::GetClipAmr)
-        .Method("PlayAmr(path)", &AudioRecord::PlayAmr);
+        .Doc("A file longer than the build's longest message gives `AudioNoData`, undecoded.")
+        .Method("PlayAmr(path)", &AudioRecord::PlayAmr)
+        .Doc("A file longer than the build's longest message gives `AudioNoData`, undecoded.");
 
 }  // namespace
 }  // namespace skiff

@@ -11,7 +11,6 @@
 namespace skiff::AmrDLL {
 namespace {
 
-constexpr size_t kFrameSamples = 160;
 // The bytes that follow a frame's header, by frame type (RFC 4867, section 5.3).
 constexpr std::array<uint8_t, 16> kPayloadSizes = {12, 13, 15, 17, 19, 20, 26, 31, 5};
 
@@ -20,18 +19,10 @@ using Block = std::array<int16_t, kFrameSamples>;
 // Roomy, because the decoder reads a payload even for some frame types that have none.
 using Frame = std::array<unsigned char, 64>;
 
-std::vector<BytesView> SplitFrames(BytesView bytes) {
-  std::vector<BytesView> frames;
-  while (!bytes.empty()) {
-    const size_t size = 1 + kPayloadSizes[bytes.front() >> 3 & 0x0F];
-    if (size > bytes.size()) break;
-    if (frames.size() * kFrameSamples >= kMostSamples) {
-      throw FormatError("the AMR data lasts more than an hour");
-    }
-    frames.push_back(bytes.substr(0, size));
-    bytes.remove_prefix(size);
-  }
-  return frames;
+// The stored frame at the front of `bytes`, header included, or nothing when it is cut short.
+BytesView FirstFrame(BytesView bytes) {
+  const size_t size = 1 + kPayloadSizes[bytes.front() >> 3 & 0x0F];
+  return size <= bytes.size() ? bytes.substr(0, size) : BytesView();
 }
 
 }  // namespace
@@ -51,19 +42,34 @@ std::optional<Bytes> Encode(std::span<const float> samples) {
   return encoded;
 }
 
+size_t CountFrames(BytesView bytes, size_t offset) {
+  bytes.remove_prefix(std::min(offset, bytes.size()));
+  size_t count = 0;
+  while (!bytes.empty()) {
+    const BytesView frame = FirstFrame(bytes);
+    if (frame.empty()) break;
+    bytes.remove_prefix(frame.size());
+    ++count;
+  }
+  return count;
+}
+
 std::optional<std::vector<float>> Decode(BytesView bytes, size_t offset) {
   if (bytes.empty()) return std::nullopt;
-  const std::vector<BytesView> frames = SplitFrames(bytes.substr(std::min(offset, bytes.size())));
+  bytes.remove_prefix(std::min(offset, bytes.size()));
 
   const Codec decoder(Decoder_Interface_init(), &Decoder_Interface_exit);
   std::vector<float> samples;
-  samples.reserve(frames.size() * kFrameSamples);
-  for (BytesView stored : frames) {
+  samples.reserve(CountFrames(bytes, 0) * kFrameSamples);
+  while (!bytes.empty()) {
+    const BytesView stored = FirstFrame(bytes);
+    if (stored.empty()) break;
     Frame frame{};
     std::ranges::copy(stored, frame.begin());
     Block block{};
     Decoder_Interface_Decode(decoder.get(), frame.data(), block.data(), /*bfi=*/0);
     std::ranges::transform(block, std::back_inserter(samples), &FromPcm16);
+    bytes.remove_prefix(stored.size());
   }
   return samples;
 }

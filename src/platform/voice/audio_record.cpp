@@ -1,7 +1,10 @@
 #include "platform/voice/audio_record.h"
 
+#include <fmt/core.h>
+
 #include <filesystem>
 
+#include "core/build_settings.h"
 #include "core/files/game_res_path.h"
 #include "core/log/game_debug.h"
 #include "engine/audio/audio_source.h"
@@ -15,7 +18,6 @@
 namespace skiff {
 namespace {
 
-constexpr int kMostSeconds = AmrDLL::kMostSamples / AudioRecord::sampleRate;
 constexpr size_t kSilenceStride = 100;
 constexpr float kSilenceLevel = 0.001f;
 
@@ -59,9 +61,8 @@ void AudioRecord::Release() {
 }
 
 AudioRecordError AudioRecord::StartRecord(int min_seconds, int max_seconds) {
-  if (max_seconds < 1 || max_seconds > kMostSeconds) {
-    throw std::out_of_range("maxSeconds must be from 1 to " + std::to_string(kMostSeconds));
-  }
+  if (max_seconds < 1) throw std::out_of_range("maxSeconds must be at least 1");
+  max_seconds = std::min(max_seconds, BuildSettings::Current().VoiceMaxSeconds);
   if (recording()) return AudioRecordError::IsRecording;
 
   microphone_.reset();
@@ -121,7 +122,13 @@ std::pair<AudioRecordError, AudioClip*> AudioRecord::GetClipAmr(const std::strin
 
   std::optional<std::vector<float>> samples;
   try {
-    samples = AmrDLL::Decode(ReadFile(path), AMR_HEAD.size());
+    const Bytes file = ReadFile(path);
+    const int most_seconds = BuildSettings::Current().VoiceMaxSeconds;
+    if (AmrDLL::CountFrames(file, AMR_HEAD.size()) * AmrDLL::kFrameSamples >
+        size_t(most_seconds) * sampleRate) {
+      throw FormatError(fmt::format("the voice message lasts more than {} s", most_seconds));
+    }
+    samples = AmrDLL::Decode(file, AMR_HEAD.size());
   } catch (const std::exception& failure) {
     GameDebug::LogError(failure.what());
   }

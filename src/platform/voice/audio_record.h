@@ -35,7 +35,8 @@ class AudioRecord : public Shared {
   // Ends a recording in progress.
   static void Release();
 
-  // Throws unless `max_seconds` is from a second to an hour.
+  // Records for `max_seconds`, and at most `BuildSettings::VoiceMaxSeconds`. Throws for less than
+  // a second.
   AudioRecordError StartRecord(int min_seconds, int max_seconds);
   // Also takes a recording that has run out. The samples can be saved even when they are too short
   // or silent.
@@ -49,6 +50,7 @@ class AudioRecord : public Shared {
   bool SaveToAmr(const std::string& path) const;
   bool SaveToWav(const std::string& file) const;
 
+  // A file longer than `BuildSettings::VoiceMaxSeconds` gives `AudioNoData`, and is not decoded.
   std::pair<AudioRecordError, AudioClip*> GetClipAmr(const std::string& path) const;
   AudioRecordError PlayAmr(const std::string& path) const;
   // Plays from a scene object of its own, which goes when the clip ends.
