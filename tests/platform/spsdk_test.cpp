@@ -63,8 +63,13 @@ TEST_F(SpsdkTest, TheOperationsThatDifferFromTheirJavaMethod) {
 TEST_F(SpsdkTest, AMissingPluginIsLookedForAgain) {
   BecomeAndroid({}, {SPSDK::SDK_JAVA_CLASS});
   EXPECT_EQ(SPSDK::GetChannelId(), std::nullopt);
-  EXPECT_TRUE(TakeError("ClassNotFoundException"));
-  EXPECT_TRUE(TakeError("Cannot find javaClass with GetChannelId"));
+  Run("assert(SPSDK.IsSupportBBS() == false); SPSDK.Login()");
+  // One error a call, which names it; the lookup that failed is not a second.
+  EXPECT_EQ(CountLogged("Cannot find javaClass with "), 3);
+  for (const char* method : {"GetChannelId", "IsSupportBBS", "Login"}) {
+    EXPECT_TRUE(TakeError(std::string("Cannot find javaClass with ") + method));
+  }
+  EXPECT_FALSE(Logged("ClassNotFoundException"));
 
   BecomeAndroid({{"GetChannelId", "pelo"}});
   EXPECT_EQ(SPSDK::GetChannelId(), "pelo");

@@ -73,7 +73,6 @@ TEST_F(SimulatedDeviceTest, JavaFailsAsTheFileSays) {
   EXPECT_EQ(PlatformAPI::getWifiSignal(), 0);
   EXPECT_TRUE(TakeError("getWifiSignal a result of the wrong type"));
   Run("SPSDK.Login()");
-  EXPECT_TRUE(TakeError("TVSDKPlugin"));
   EXPECT_TRUE(TakeError("Cannot find javaClass with Login"));
 }
 

@@ -16,6 +16,16 @@ struct Classes {
 
 bool OnAndroid() { return Host::Current().platform == RuntimePlatform::Android; }
 
+std::shared_ptr<JavaClass> LookUpClass(const std::string& path, bool log_failure) {
+  if (!OnAndroid() || !Service<JavaBridge>()) return nullptr;
+  try {
+    return Service<JavaBridge>()->FindClass(path);
+  } catch (const std::exception& failure) {
+    if (log_failure) GameDebug::LogException(failure);
+    return nullptr;
+  }
+}
+
 JavaValue Call(JavaClass* java_class, const std::string& api_name, const JavaArguments& arguments,
                JavaResult result) {
   if (!OnAndroid()) return {};
@@ -54,13 +64,11 @@ void Setup() {
 }
 
 std::shared_ptr<JavaClass> GetAndroidJavaClass(const std::string& path) {
-  if (!OnAndroid() || !Service<JavaBridge>()) return nullptr;
-  try {
-    return Service<JavaBridge>()->FindClass(path);
-  } catch (const std::exception& failure) {
-    GameDebug::LogException(failure);
-    return nullptr;
-  }
+  return LookUpClass(path, /*log_failure=*/true);
+}
+
+std::shared_ptr<JavaClass> FindAndroidJavaClass(const std::string& path) {
+  return LookUpClass(path, /*log_failure=*/false);
 }
 
 template <class Result>

@@ -15,6 +15,9 @@ inline constexpr char SDK_JAVA_AssetsUtils[] = "com.tarnvale.android.commons.Ass
 // Binds the two classes above, and has `Host::internal_folder` ask them.
 void Setup();
 std::shared_ptr<JavaClass> GetAndroidJavaClass(const std::string& path);
+// The same, but a class that cannot be had is not logged: for a caller that looks again on each
+// call, which `CallStatic` then logs once as a missing class.
+std::shared_ptr<JavaClass> FindAndroidJavaClass(const std::string& path);
 
 // `Result` is void, bool, int32_t, int64_t or `Text`.
 template <class Result = void>

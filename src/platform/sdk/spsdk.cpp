@@ -16,7 +16,7 @@ struct State {
 template <class Result = void>
 Result Call(const std::string& method, const JavaArguments& arguments = {}) {
   std::shared_ptr<JavaClass>& cls = Slot<State>().cls;
-  if (!cls) cls = AndroidAPI::GetAndroidJavaClass(SDK_JAVA_CLASS);
+  if (!cls) cls = AndroidAPI::FindAndroidJavaClass(SDK_JAVA_CLASS);
   return AndroidAPI::CallStatic<Result>(cls.get(), method, arguments);
 }
 
