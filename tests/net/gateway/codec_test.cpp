@@ -1,8 +1,14 @@
+#include <fmt/core.h>
+
+#include <cmath>
+#include <functional>
+
 #include "net/gateway/codec/arc4.h"
 #include "net/gateway/codec/marshalable_object.h"
 #include "net/gateway/codec/proto_byte_forms.h"
 #include "net/raw_peer.h"
 #include "support/engine_test.h"
+#include "support/process.h"
 
 namespace skiff {
 namespace {
@@ -99,6 +105,78 @@ TEST_F(GatewayCodec, HasTheLongerFormsAndCompresses) {
   ProtoByteReader reader(bytes);
   EXPECT_EQ(reader.ReadUInt24(), 0x010203u);
   EXPECT_EQ(reader.ReadLongString(), "hi");
+}
+
+TEST_F(GatewayCodec, TheWritersFormsWriteAsTheArrayDoes) {
+  // The floating-point bytes are those of Python's struct.pack(">f") and struct.pack(">d").
+  struct Case {
+    std::function<void(ProtoByteWriter&)> write;
+    const char* bytes;
+  };
+  const Case cases[] = {
+      {[](ProtoByteWriter& out) { out.WriteByte(0xAB); }, "AB"},
+      {[](ProtoByteWriter& out) { out.WriteShort(-2); }, "FFFE"},
+      {[](ProtoByteWriter& out) { out.WriteShort(0x12345); }, "2345"},
+      {[](ProtoByteWriter& out) { out.WriteFloat(1.0f); }, "3F800000"},
+      {[](ProtoByteWriter& out) { out.WriteFloat(-0.1f); }, "BDCCCCCD"},
+      {[](ProtoByteWriter& out) { out.WriteDouble(0.0); }, "0000000000000000"},
+      {[](ProtoByteWriter& out) { out.WriteDouble(-0.1); }, "BFB999999999999A"},
+      {[](ProtoByteWriter& out) { out.WriteUTF(""); }, "0000"},
+      {[](ProtoByteWriter& out) { out.WriteUTF("é"); }, "0002 C3A9"},
+      {[](ProtoByteWriter& out) { out.WriteUTFBytes(""); }, ""},
+      {[](ProtoByteWriter& out) { out.WriteUTFBytes("é"); }, "C3A9"},
+      {[](ProtoByteWriter& out) { out.WriteBytes(Hex("00FF")); }, "00FF"},
+      {[](ProtoByteWriter& out) { out.WriteByteData(Hex("00FF")); }, "00FF"},
+      {[](ProtoByteWriter& out) { out.WriteBase64Data("AP8="); }, "00FF"},
+  };
+  for (const Case& form : cases) {
+    ProtoByteArray bytes;
+    ProtoByteWriter writer(bytes);
+    form.write(writer);
+    EXPECT_EQ(bytes.ToArray(), Hex(form.bytes)) << form.bytes;
+  }
+
+  // At the array's position: over what is there, then beyond it. Resetting changes nothing.
+  ProtoByteArray bytes(Hex("AABBCC"));
+  bytes.SetPosition(1);
+  ProtoByteWriter writer(bytes);
+  writer.WriteShort(0x1122);
+  writer.WriteFloat(-2);
+  writer.Reset();
+  EXPECT_EQ(bytes.Position(), 7u);
+  EXPECT_EQ(bytes.ToArray(), Hex("AA 1122 C0000000"));
+  EXPECT_THROW(writer.WriteUTF(std::string(65536, 'x')), FormatError);
+
+  bytes.SetPosition(3);
+  ProtoByteReader reader(bytes);
+  reader.Reset();
+  EXPECT_EQ(bytes.Position(), 3u);
+  EXPECT_EQ(reader.ReadFloat(), -2);
+}
+
+TEST_F(GatewayCodec, FloatsAndDoublesAreWhatPythonPacks) {
+  const double values[] = {1, 0, -0.0, -0.1, 1e-45, 1e-310, 3e38, 1e300, M_PI, -1e-7, INFINITY};
+  ProtoByteArray ours;
+  ProtoByteWriter writer(ours);
+  std::vector<std::string> command = {
+      "python3", "-c",
+      "import struct, sys\n"
+      "for f, d in zip(*[iter(sys.argv[1:])] * 2):\n"
+      "  sys.stdout.buffer.write(struct.pack('>f', float.fromhex(f)) + "
+      "struct.pack('>d', float.fromhex(d)))"};
+  for (double value : values) {
+    writer.WriteFloat(float(value));
+    writer.WriteDouble(value);
+    command.push_back(fmt::format("{:a}", double(float(value))));
+    command.push_back(fmt::format("{:a}", value));
+  }
+  EXPECT_EQ(ours.ToArray(), OutputOf(command));
+}
+
+TEST_F(GatewayCodec, TheConverterGivesBytesOrDefers) {
+  const ProtoByteArray bytes(Hex("0102"));
+  EXPECT_EQ(ProtoByteArrayConverter::ConvertTo<Bytes>(bytes), Hex("0102"));
+  EXPECT_EQ(ProtoByteArrayConverter::ConvertTo<ProtoByteArray>(bytes).ToArray(), Hex("0102"));
 }
 
 }  // namespace
