@@ -139,7 +139,10 @@ TEST_F(CodecsTest, AByteArrayInflatesOnceAndKeepsWhatItCannot) {
     assert(array:ToBase64String() == "eNpLTEoGAAJNASc=")
 
     local plain = ByteArray.CreateFromUtf8("plain")
-    assert(not pcall(plain.UnCompress, plain) and not pcall(plain.UnCompress, plain))
+    assert(not pcall(plain.UnCompress, plain) and pcall(plain.UnCompress, plain))
+    assert(plain.bytes == "plain")
+    plain:Compress()
+    plain:UnCompress()
     assert(plain.bytes == "plain"))");
 }
 

@@ -22,8 +22,8 @@ std::shared_ptr<ByteArray> ByteArray::CreateFromWWW(const WebRequest* download) 
 
 void ByteArray::UnCompress() {
   if (inflated_) return;
-  bytes_ = ZipLibUtils::Uncompress(bytes_);
   inflated_ = true;
+  bytes_ = ZipLibUtils::Uncompress(bytes_);
 }
 
 void ByteArray::Compress() {

@@ -26,7 +26,8 @@ class ByteArray : public Shared {
   const Bytes& bytes() const { return bytes_; }
   size_t Length() const { return bytes_.size(); }
 
-  // Inflates once; later calls do nothing. Damaged data throws `FormatError` and stays as it was.
+  // Inflates once; later calls do nothing, also after damaged data threw `FormatError` and stayed
+  // as it was.
   void UnCompress();
   void Compress();
 
