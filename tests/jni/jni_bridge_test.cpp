@@ -127,7 +127,9 @@ TEST_F(JniBridgeTest, AStoppingEngineRefusesMessages) {
   ASSERT_TRUE(StepUntil([&] { return Eval<bool>("heard == true"); }));
   auto plugin = AndroidAPI::GetAndroidJavaClass(SPSDK::SDK_JAVA_CLASS);
   Quit();
-  plugin->CallStatic("awaitChatter", {}, JavaResult::Void);
+  const JavaValue stopped =
+      plugin->CallStatic("awaitChatter", {int64_t{10'000}}, JavaResult::Boolean);
+  EXPECT_EQ(stopped, JavaValue(true)) << "the chatter still sends after ten seconds";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@ import org.skiff.NativeMessages;
 /** A channel SDK that answers from threads of its own. */
 public final class TVSDKPlugin {
   private static Thread chatter;
+  private static volatile boolean givenUp;
 
   public static void AfterInit(boolean firstRun) { send("first run " + firstRun); }
 
@@ -19,12 +20,18 @@ public final class TVSDKPlugin {
   /** Sends until the engine refuses. */
   public static void Init() {
     chatter = new Thread(() -> {
-      while (send("chatter")) Thread.yield();
+      while (!givenUp && send("chatter")) Thread.yield();
     });
     chatter.start();
   }
 
-  public static void awaitChatter() throws InterruptedException { chatter.join(); }
+  /** Whether the chatter stopped within that long; it is stopped either way. */
+  public static boolean awaitChatter(long millis) throws InterruptedException {
+    chatter.join(millis);
+    boolean stopped = !chatter.isAlive();
+    givenUp = true;
+    return stopped;
+  }
 
   private static boolean send(String text) {
     return NativeMessages.send("_SdkMessageHandler", "OnSdkCallback", text);
