@@ -37,7 +37,7 @@ struct BuildSettings {
   std::string cloud_storage_bucket;
 
   // The longest voice message, recorded or read, in seconds. Voice files come from other players,
-  // and a frame of one byte decodes to 640.
+  // and a frame of one byte decodes to 640 bytes of samples.
   int VoiceMaxSeconds;
 };
 

@@ -19,7 +19,8 @@ std::optional<Bytes> Encode(std::span<const float> samples);
 // The whole frames from `offset` on, without decoding them.
 size_t CountFrames(BytesView bytes, size_t offset);
 // The frames from `offset` on, less a last one that is cut short: `kFrameSamples` for each. None
-// for no bytes. A frame of one byte decodes to 640, so count first what came from outside.
+// for no bytes. A frame of one byte decodes to 640 bytes of samples, so count first what came from
+// outside.
 std::optional<std::vector<float>> Decode(BytesView bytes, size_t offset);
 
 }  // namespace skiff::AmrDLL
