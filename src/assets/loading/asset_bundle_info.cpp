@@ -61,12 +61,16 @@ AssetBundle* AssetBundleInfo::LoadAssetBundleImmediate(const ResInfo& entry) {
   if (assetBundle) return assetBundle;
   if (creation_) {
     TakeCreation();
-  } else if (std::exchange(isLoadBundle, true)) {
+  } else if (read_ || !std::exchange(isLoadBundle, true)) {
+    // A background read has not come back yet, so the file is read here instead.
+    read_.reset();
+    if (!entry.isInternal()) {
+      assetBundle = AssetBundle::LoadFromFile(entry.loadPath());
+    } else if (std::optional<Bytes> bytes = ResFileEncryption(entry)) {
+      assetBundle = AssetBundle::LoadFromMemory(*bytes);
+    }
+  } else {
     Log::Error("..........AssetBundle loading error..loadPath:" + entry.loadPath());
-  } else if (!entry.isInternal()) {
-    assetBundle = AssetBundle::LoadFromFile(entry.loadPath());
-  } else if (std::optional<Bytes> bytes = ResFileEncryption(entry)) {
-    assetBundle = AssetBundle::LoadFromMemory(*bytes);
   }
   return assetBundle;
 }

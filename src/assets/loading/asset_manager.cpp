@@ -63,10 +63,11 @@ Object* AssetManager::LoadAsset(const std::string& assetPath, const ClassInfo* t
     GameDebug::LogError(fmt::format("LoadFail，<{}> Info Missing", name.bundleName));
     return nullptr;
   }
-  AssetBundleInfo& record = GetAssetBundleInfo(name.bundleName);
-  // A bundle in flight may be here before the ones that it depends on.
-  if (!record.assetBundle || record.LoadingCount() > 0) CreateWithDependencies(*entry);
-  return record.LoadAsset(name.assetName, type ? *type : AssetType::GetAssetType(assetPath));
+  // Even a bundle that is here may lack some that it needs: they may be on their way, or have been
+  // unloaded since. Its templates must not be decoded without them.
+  CreateWithDependencies(*entry);
+  return GetAssetBundleInfo(name.bundleName)
+      .LoadAsset(name.assetName, type ? *type : AssetType::GetAssetType(assetPath));
 }
 
 void AssetManager::CreateWithDependencies(const ResInfo& entry) {

@@ -117,7 +117,6 @@ class AssetManager : public Component {
   std::unique_ptr<BundleTable> table_;
   std::unique_ptr<LoadQueue> queue_;
   std::unordered_map<std::string, Ref<Shader>> shaders_;
-  bool preloaded_ = false;
 };
 
 }  // namespace skiff::AssetPipeline

@@ -33,8 +33,6 @@ void AssetManager::LoadCommonAsset(std::function<void()> onFinish) {
 }
 
 Routine AssetManager::Preload(std::function<void()> onFinish) {
-  // A second preload follows a second update, which may have replaced any bundle.
-  if (std::exchange(preloaded_, true)) table_->Evict("");
   AssetNameInfo::ClearNameInfo();
   if (const ResConfig* manifest = CurrentManifest()) table_->Reserve(manifest->Manifest.size());
 

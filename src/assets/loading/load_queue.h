@@ -1,6 +1,8 @@
 // Asynchronous loads. A bundle has one request, however many ask for its assets. The request waits
 // by priority, is dispatched when fewer than ten are in flight, and is answered once its bundle and
-// all that this depends on are created and its assets decoded.
+// all that this depends on are created and its assets decoded. Handlers that the answers add to the
+// request are answered in the same pass, up to 1,000 of them; the rest wait in a new request at the
+// default priority, so that a callback that always asks again cannot hold up the frame.
 #pragma once
 
 #include <map>

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "assets/loading/asset_name_info.h"
 #include "assets/loading/loader_test.h"
 #include "assets/loading/shader_helper.h"
@@ -75,6 +77,47 @@ TEST_F(LoaderTest, ALoadAtOnceJoinsOneThatIsInFlight) {
   Ask("Config/Items.txt");
   EXPECT_EQ(LoadNow("UI/Bag.prefab"), "Bag(sword)");
   EXPECT_THAT(Await(2), testing::UnorderedElementsAre("Bag(sword)", "sword"));
+}
+
+// The queue has taken the parts some way: queued, reading, creating, decoding an atlas, or done.
+TEST_F(LoaderTest, ALoadAtOnceGivesAWholeTemplateWhereverItsPartsAre) {
+  AddAsset("UI/Home.prefab", Needing({"Texture/Harbour.txt", "Atlas/Icons.prefab"}));
+  AddAsset("Atlas/Icons.prefab", Needing({"Texture/Harbour.txt"}, kAtlas));
+  AddAsset("Texture/Harbour.txt", "harbour");
+  const std::string whole = "Home(harbour)(Icons(harbour))";
+  for (const char* settings : {"{}", R"({"scramble": {"key": 90, "offset": 11}})"}) {
+    source.Write("pack.json", settings);
+    MakePackage();
+    for (RuntimePlatform platform : {RuntimePlatform::Linux, RuntimePlatform::Android}) {
+      for (int frames = 0; frames < 5; ++frames) {
+        SCOPED_TRACE(fmt::format("{} on {} after {} frames", settings, int(platform), frames));
+        Relaunch();
+        Host::Current().platform = platform;
+        StartLoader();
+        for (auto path : {"Texture/Harbour.txt", "Atlas/Icons.prefab", "UI/Home.prefab"}) Ask(path);
+        Step(frames);
+        EXPECT_EQ(LoadNow("UI/Home.prefab"), whole);
+        EXPECT_THAT(Await(3), ElementsAre("harbour", "Icons(harbour)", whole));
+        Step(20);
+        EXPECT_EQ(LoadNow("UI/Home.prefab"), whole);
+        EXPECT_EQ(Record("atlas/icons").atlasList.size(), 1u);
+        for (auto bundle : {"ui/home", "atlas/icons", "texture/harbour"}) {
+          EXPECT_EQ(Record(bundle).LoadingCount(), 0) << bundle;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(LoaderTest, ALoadAtOnceBringsBackAPartThatWasUnloaded) {
+  AddAsset("UI/Home.prefab", Needing({"Texture/Harbour.txt"}));
+  AddAsset("UI/Home.txt", "home");
+  AddAsset("Texture/Harbour.txt", "harbour");
+  Install();
+  EXPECT_EQ(LoadNow("UI/Home.txt"), "home");
+  loader().UnloadAssetBundle("Texture/Harbour.txt", false);
+  ASSERT_FALSE(IsLoaded("texture/harbour"));
+  EXPECT_EQ(LoadNow("UI/Home.prefab"), "Home(harbour)");
 }
 
 TEST_F(LoaderTest, FailuresAreAnsweredAndLeaveTheQueueWorking) {
@@ -301,6 +344,28 @@ TEST_F(LoaderTest, ThePreloadFillsTheShaderTableForGood) {
   Step();
   EXPECT_TRUE(IsLoaded("common/allshader"));
   EXPECT_EQ(ShaderHelper::Find("Game/Glow")->definition().queue, 1);
+}
+
+TEST_F(LoaderTest, ASecondPreloadLeavesTheBundlesAsTheyAre) {
+  AddAsset("Atlas/Icons.prefab", Needing({}, kAtlas));
+  AddAsset("Font/Main.txt", "font");
+  AddAsset("Config/Kept.txt", "kept");
+  AddAsset("Config/Flying.txt", "flying");
+  Install();
+  Ref<Object> kept = loader().LoadAsset("Config/Kept.txt");
+  for (auto path : {"Atlas/Icons.prefab", "Font/Main.txt"}) loader().LoadAsset(path);
+  Ask("Config/Flying.txt");
+  Step();
+
+  bool ready = false;
+  loader().LoadCommonAsset([&] { ready = true; });
+  ASSERT_TRUE(StepUntil([&] { return ready; }));
+  EXPECT_THAT(Await(1), ElementsAre("flying"));
+  for (auto bundle : {"atlas/icons", "font/main", "config/kept", "config/flying"}) {
+    EXPECT_TRUE(IsLoaded(bundle)) << bundle;
+  }
+  EXPECT_EQ(Record("atlas/icons").atlasList.size(), 1u);
+  EXPECT_EQ(Show(kept), "kept");
 }
 
 TEST_F(LoaderTest, ThePreloadEndsWithoutItsShaders) {

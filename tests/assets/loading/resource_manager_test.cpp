@@ -55,6 +55,26 @@ TEST_F(ResourceManagerTest, AnswersThroughTheGlobalCallback) {
   Run("assert(ResourceManager.IsExist('UI/Bag.png') and not ResourceManager.IsExist('Bag'))");
 }
 
+TEST_F(ResourceManagerTest, ALoadAtOnceOnAPhoneWaitsForThePartsOnTheirWay) {
+  AddAsset("UI/Home.prefab", Needing({"Texture/Harbour.tga"}));
+  AddAsset("Texture/Harbour.tga", kPicture);
+  source.Write("pack.json", R"({"scramble": {"key": 90, "offset": 11}})");
+  MakePackage();
+  Host::Current().platform = RuntimePlatform::Android;
+  StartLoader();
+  Listen();
+  Run(R"(
+    ResourceManager.LoadAsync(1, "Texture/Harbour.tga", 100)
+    step(1)
+    home = ResourceManager.Load("UI/Home.prefab")
+    step(20)
+    again = ResourceManager.Load("UI/Home.prefab")
+  )");
+  EXPECT_THAT(answers, ElementsAre("1 Texture/Harbour.tga Harbour"));
+  EXPECT_EQ(Show(Eval<Object*>("home")), "Home(Harbour)");
+  EXPECT_EQ(Eval<Object*>("again"), Eval<Object*>("home"));
+}
+
 TEST_F(ResourceManagerTest, TheExtensionChoosesAmongAssetsOfOneName) {
   AddAsset("UI/Bag.prefab", "{}");
   AddAsset("UI/Bag.tga", kPicture);
