@@ -62,7 +62,7 @@ AssetBundle* AssetBundleInfo::LoadAssetBundleImmediate(const ResInfo& entry) {
   if (creation_) {
     TakeCreation();
   } else if (read_ || !std::exchange(isLoadBundle, true)) {
-    // A background read has not come back yet, so the file is read here instead.
+    // The frame step has not taken up a background read yet, so the file is read here instead.
     read_.reset();
     if (!entry.isInternal()) {
       assetBundle = AssetBundle::LoadFromFile(entry.loadPath());

@@ -31,8 +31,8 @@ class AssetBundleInfo : public std::enable_shared_from_this<AssetBundleInfo> {
   void LoadAssetBundle(const ResInfo& entry);
   // `LoadAssetBundle`, and the creation that it started, if any.
   const BundleCreation* LoadAssetCommonBundle(const ResInfo& entry);
-  // Creates the bundle now: it waits for a creation that is under way, and does a background read
-  // over, at once. Null when that failed, or when a creation has failed before.
+  // Creates the bundle now. It waits for a creation that is under way, and reads a file again that
+  // is still being read in the background. Null when that failed, or when a creation failed before.
   AssetBundle* LoadAssetBundleImmediate(const ResInfo& entry);
   // A scrambled bundle of the package, read and descrambled. A failure is logged.
   static std::optional<Bytes> ResFileEncryption(const ResInfo& entry);
