@@ -1,4 +1,6 @@
 #include "core/files/file_helper.h"
+#include "engine/content/object_template.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "startup/boot_fixture.h"
 #include "startup/host/utils.h"
 #include "toolkit/text/ui_label.h"
@@ -85,6 +87,39 @@ TEST_F(LuaHostTest, ABadMainIsLoggedAndAScriptMayDestroyItsHost) {
       "return {start = function() Object.DestroyNow(SceneObject.Find('GameRoot')) end}"));
   Step(2);
   EXPECT_FALSE(LuaMain::Instance());
+}
+
+// The host's frame call comes before that of a mover that the scripts add later.
+TEST_F(LuaHostTest, AMoveOrderedFromUpdateStartsInTheNextFrame) {
+  ASSERT_TRUE(BootScript(R"lua(
+    story = ""
+    local frame = 0
+    return {
+      start = function()
+        mover = agent.sceneObject:AddComponent(NavMeshAgentMoveHandler)
+        mover.onStart = function() story = story .. "S" end
+        mover.onUpdate = function() story = story .. "u" end
+        mover.onFinish = function() story = story .. "F" end
+      end,
+      update = function()
+        frame = frame + 1
+        story = story .. "|"
+        if frame == 2 then mover:SetDestination {6, 0, 0} story = story .. "o" end
+      end,
+    }
+  )lua"));
+  Instantiate(ParseTemplate(R"({"name": "Yard", "components": [{"type": "NavMeshSurface"}],
+      "children": [{"name": "Ground", "position": [0, -0.5, 0], "scale": [20, 1, 20],
+                    "components": [{"type": "BoxCollider"}]}]})"));
+  auto& agent = SceneObject::New("Walker").AddComponent<NavMeshAgent>();
+  agent.speed = 4;
+  agent.transform().SetPosition({-6, 0, 0});
+  LuaMain::Instance()->luaState()->SetGlobal("agent", ToValue(&agent));
+
+  Step(4);
+  EXPECT_EQ(Story(), "||o|S|u");
+  Step(16, 0.25);
+  EXPECT_THAT(Story(), testing::MatchesRegex(R"((\|u)+F\|*)"));
 }
 
 TEST_F(LuaHostTest, UtilsAnswersTheScripts) {

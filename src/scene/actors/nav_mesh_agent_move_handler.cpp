@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/notify.h"
+#include "engine/game_time.h"
 #include "engine/scene/scene_object.h"
 
 namespace skiff {
@@ -12,7 +13,10 @@ void NavMeshAgentMoveHandler::OnWake() { navMeshAgent = object().GetComponent<Na
 
 void NavMeshAgentMoveHandler::SetDestination(Vector3 target) {
   if (!navMeshAgent) throw std::runtime_error("\"" + name() + "\" has no NavMeshAgent");
-  if (!moving) moving = waitAFrame = true;
+  if (!moving) {
+    moving = waitAFrame = true;
+    ordered_in_ = Time::Frame();
+  }
   navMeshAgent->SetDestination(target);
 }
 
@@ -24,7 +28,11 @@ void NavMeshAgentMoveHandler::StopMove() {
 void NavMeshAgentMoveHandler::OnFrame() {
   NavMeshAgent* agent = navMeshAgent;
   if (!moving || !agent || !agent->is_on_nav_mesh()) return;
-  if (std::exchange(waitAFrame, false)) return Notify(onStart);
+  if (waitAFrame) {
+    if (Time::Frame() == ordered_in_) return;
+    waitAFrame = false;
+    return Notify(onStart);
+  }
 
   // Settled first, so that what a callback orders or stops holds.
   bool has_path = moving = agent->has_path();

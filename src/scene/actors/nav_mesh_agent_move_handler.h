@@ -2,6 +2,7 @@
 // frame after a move is ordered, `onUpdate` in each one after that, and `onFinish` on arrival.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/navigation/nav_mesh_agent.h"
@@ -28,6 +29,10 @@ class NavMeshAgentMoveHandler final : public Component {
  private:
   void OnWake() override;
   void OnFrame() override;
+
+  // The frame in which the move was ordered: the scripts' update may run before or after this
+  // component's, so waiting for the flag alone could start the move in that same frame.
+  int64_t ordered_in_ = 0;
 };
 
 }  // namespace skiff
