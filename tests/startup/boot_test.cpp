@@ -91,6 +91,50 @@ TEST_F(BootTest, EachLinkOfTheAgreementOpensItsPageOnce) {
   }
 }
 
+TEST_F(BootTest, AScriptCannotStartTheClientASecondTime) {
+  ASSERT_TRUE(BootScript(R"lua(
+    print("main ran")
+    story, keys = "", 0
+    HotkeyHandler.Instance:AddHotKey(KeyCode.H)
+    HotkeyHandler.Instance:SetKeyDownCallback(function() keys = keys + 1 end)
+    local function kept(object, type) return object:GetComponent(type) ~= nil end
+    return {
+      start = function()
+        SceneObject.New("again"):AddComponent("GameLoading")
+        SceneObject.Find("GameRoot"):AddComponent("LuaMain")
+        SceneObject.New("twin"):AddComponent(LuaMain)
+        assert(not kept(SceneObject.Find("again"), GameLoading))
+        assert(not kept(SceneObject.Find("twin"), LuaMain))
+        assert(#SceneObject.Find("GameRoot"):GetComponents(LuaMain) == 1)
+      end,
+      update = function() story = story .. "u" end,
+    }
+  )lua"));
+  Component* loading = GameLoading::Instance();
+  LuaMain* host = LuaMain::Instance();
+  Step(5);
+  Input::Inject::KeyPress(KeyCode::H);
+  Step();
+
+  EXPECT_EQ(CountLogged("GameLoading.Instance already exist"), 1);
+  EXPECT_EQ(CountLogged("LuaMain.Instance already exist"), 2);
+  EXPECT_TRUE(TakeError("already exist, on "));
+  EXPECT_EQ(GameLoading::Instance(), loading);
+  EXPECT_EQ(LuaMain::Instance(), host);
+  EXPECT_EQ(FindComponents<GameLoading>().size(), 1u);
+  EXPECT_EQ(FindComponents<LuaMain>().size(), 1u);
+  EXPECT_EQ(CountLogged("current Time"), 1);
+  EXPECT_EQ(CountLogged("main ran"), 1);
+  // The host that runs keeps its frame calls and its hot keys.
+  EXPECT_EQ(host->luaState()->Run("return story .. keys").text(), "uuuuuu1");
+
+  // The next launch starts as ever.
+  Relaunch();
+  ASSERT_TRUE(BootScript("return {start = function() print('started again') end}"));
+  ASSERT_TRUE(UntilLogged("started again"));
+  EXPECT_EQ(FindComponents<LuaMain>().size(), 1u);
+}
+
 TEST_F(BootTest, APartnerChannelAsksItsOwnAgreement) {
   AndroidPhone& phone = BecomePhone({{"GetChannelId", "i_duro"}});
   Boot();

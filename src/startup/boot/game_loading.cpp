@@ -8,6 +8,7 @@
 #include "core/log/game_debug.h"
 #include "core/text/bool_text.h"
 #include "core/text/multi_language_manager.h"
+#include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/game_time.h"
 #include "engine/host/crash_reporter.h"
@@ -109,7 +110,15 @@ GameLoading* GameLoading::Instance() { return Slot<BootState>().instance; }
 bool GameLoading::IsFirstRun() { return Slot<BootState>().first_run; }
 bool GameLoading::HasBooted() { return Slot<BootState>().booted; }
 
-void GameLoading::OnWake() { Slot<BootState>().instance = this; }
+// One start-up per client: a second one would make a second "GameRoot" and Lua state.
+void GameLoading::OnWake() {
+  if (GameLoading* running = Instance()) {
+    Log::Error("GameLoading.Instance already exist, on " + running->object().Path() +
+               ": the one added to " + object().Path() + " removes itself");
+    return DestroyNow(this);
+  }
+  Slot<BootState>().instance = this;
+}
 
 void GameLoading::OnStart() {
   GameDebug::Log(fmt::format("current Time：{:.3f}", Time::SinceStartup()));

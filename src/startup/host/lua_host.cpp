@@ -5,6 +5,7 @@
 #include "assets/formats/lua_file_utils.h"
 #include "core/log/game_debug.h"
 #include "core/timers/update_manager.h"
+#include "engine/base/log.h"
 #include "engine/game_time.h"
 #include "net/gateway/socket_manager.h"
 #include "platform/device/platform_api.h"
@@ -34,6 +35,15 @@ void LuaHost::RunEntryScript(const std::string& name) {
   late_update_ = functions[2];
   pause_ = functions[3];
   CodeHandler::Run();
+}
+
+bool LuaHost::RefuseBeside(const LuaHost* running, const std::string& kind) {
+  if (!running || running == this) return false;
+  Log::Error(kind + ".Instance already exist, on " + running->object().Path() +
+             ": the one added to " + object().Path() + " removes itself");
+  refused_ = true;
+  DestroyNow(this);
+  return true;
 }
 
 void LuaHost::OnStart() {
@@ -66,6 +76,7 @@ void LuaHost::OnPause(bool paused) {
 }
 
 void LuaHost::OnDestroy() {
+  if (refused_) return;  // the services are the running host's
   state_.reset();
   PlatformAPI::Release();
   AudioRecord::Release();

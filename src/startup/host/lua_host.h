@@ -33,6 +33,10 @@ class LuaHost : public Component {
   // Throws `ScriptError` when the script is missing, fails or returns no table.
   void RunEntryScript(const std::string& name);
 
+  // For a host of which one runs at a time: when `running` is another host, logs an error and
+  // removes this one at once, before it has made or released anything. True when it did.
+  bool RefuseBeside(const LuaHost* running, const std::string& kind);
+
   bool initDone() const { return init_done_; }
   void CallUpdate();
   // With the HUD elements and the late-update dispatcher.
@@ -47,6 +51,7 @@ class LuaHost : public Component {
   std::unique_ptr<LuaState> state_;
   Callback start_, update_, late_update_, pause_;
   bool init_done_ = false;
+  bool refused_ = false;
   std::optional<double> paused_at_;
   Subscription overlay_reset_;
 };

@@ -26,6 +26,7 @@ void LuaMain::CreatePurchases() {
 }
 
 void LuaMain::OnWake() {
+  if (RefuseBeside(Instance(), "LuaMain")) return;
   Slot<Ref<LuaMain>>() = this;
   SocketManager::CreateInstance();
   WWWRequest::CreateInstance();

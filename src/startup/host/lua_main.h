@@ -1,5 +1,6 @@
 // The game's Lua host. Start-up puts it on the root UI object as its last step; it creates the
-// services that the scripts use, and runs "main".
+// services that the scripts use, and runs "main". There is one: another, added while it lives,
+// logs an error and removes itself.
 #pragma once
 
 #include "engine/base/signal.h"
