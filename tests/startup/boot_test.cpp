@@ -65,7 +65,24 @@ TEST_F(BootTest, TheAgreementIsAskedUntilItIsAccepted) {
   EXPECT_EQ(server.Count("/game"), 0);
 }
 
+// Counts the pages that the host is asked to load.
+struct RecordingWebViews : WebViewHost {
+  struct Page : NativeWebView {
+    explicit Page(std::vector<std::string>& loads) : loads(loads) {}
+    void SetLayout(const WebViewLayout&) override {}
+    void Load(const std::string& url) override { loads.push_back(url); }
+    void Show(const WebViewTransition&) override {}
+    void Hide() override {}
+    std::vector<std::string>& loads;
+  };
+  std::unique_ptr<NativeWebView> Open() override { return std::make_unique<Page>(loads); }
+
+  std::vector<std::string> loads;
+};
+
 TEST_F(BootTest, EachLinkOfTheAgreementOpensItsPageOnce) {
+  auto& web_views = static_cast<RecordingWebViews&>(
+      *(Service<WebViewHost>() = std::make_unique<RecordingWebViews>()));
   Preferences::DeleteKey("PassAgreement");
   Boot();
   Step();
@@ -80,12 +97,14 @@ TEST_F(BootTest, EachLinkOfTheAgreementOpensItsPageOnce) {
     }
   }
 
+  // A press and its release both ask for the link: the second must not load it again.
   for (auto [id, url] : {std::pair("1", "user"), {"2", "privacy"}, {"2", "privacy"}}) {
+    web_views.loads.clear();
     Input::Inject::Click(links.at(id));
     Step(3);
+    EXPECT_THAT(web_views.loads, ElementsAre(url)) << "link " << id;
     std::vector<WebView*> pages = FindComponents<WebView>();
     ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(pages[0]->url(), url);
     EXPECT_NEAR(pages[0]->frame().width, 1072, 1);
     ASSERT_TRUE(Press("WinCloseBtn"));
   }
