@@ -126,21 +126,25 @@ TEST_F(BootTest, AScriptCannotStartTheClientASecondTime) {
         assert(not kept(SceneObject.Find("twin"), LuaMain))
         assert(#SceneObject.Find("GameRoot"):GetComponents(LuaMain) == 1)
       end,
-      update = function() story = story .. "u" end,
+      update = function()
+        story = story .. "u"
+        -- Once start-up has handed over to the scripts, the client still runs.
+        if #story == 2 then Utils.HideGameLoading() end
+        if #story == 4 then SceneObject.New("later"):AddComponent("GameLoading") end
+      end,
     }
   )lua"));
-  Component* loading = GameLoading::Instance();
   LuaMain* host = LuaMain::Instance();
   Step(5);
   Input::Inject::KeyPress(KeyCode::H);
   Step();
 
-  EXPECT_EQ(CountLogged("GameLoading.Instance already exist"), 1);
+  EXPECT_EQ(CountLogged("GameLoading.Instance already exist"), 2);
   EXPECT_EQ(CountLogged("LuaMain.Instance already exist"), 2);
   EXPECT_TRUE(TakeError("already exist, on "));
-  EXPECT_EQ(GameLoading::Instance(), loading);
+  EXPECT_EQ(GameLoading::Instance(), nullptr);
   EXPECT_EQ(LuaMain::Instance(), host);
-  EXPECT_EQ(FindComponents<GameLoading>().size(), 1u);
+  EXPECT_EQ(FindComponents<GameLoading>().size(), 0u);
   EXPECT_EQ(FindComponents<LuaMain>().size(), 1u);
   EXPECT_EQ(CountLogged("current Time"), 1);
   EXPECT_EQ(CountLogged("main ran"), 1);

@@ -25,6 +25,7 @@
 #include "settings/game_version.h"
 #include "settings/project_icon_setting.h"
 #include "startup/boot/update_chain.h"
+#include "startup/host/lua_main.h"
 #include "startup/texts.h"
 #include "startup/views/agreement_view_controller.h"
 #include "startup/views/game_loading_view_controller.h"
@@ -110,9 +111,12 @@ GameLoading* GameLoading::Instance() { return Slot<BootState>().instance; }
 bool GameLoading::IsFirstRun() { return Slot<BootState>().first_run; }
 bool GameLoading::HasBooted() { return Slot<BootState>().booted; }
 
-// One start-up per client: a second one would make a second "GameRoot" and Lua state.
+// One start-up per client: a second one would make a second "GameRoot" and Lua state. The client
+// has started while either this or the Lua host that it leaves behind lives.
 void GameLoading::OnWake() {
-  if (GameLoading* running = Instance()) {
+  const Component* running = Instance();
+  if (!running) running = LuaMain::Instance();
+  if (running) {
     Log::Error("GameLoading.Instance already exist, on " + running->object().Path() +
                ": the one added to " + object().Path() + " removes itself");
     return DestroyNow(this);
