@@ -1,3 +1,8 @@
+#include <fmt/core.h>
+
+#include <cmath>
+#include <stdexcept>
+
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "figures/figure.h"
@@ -31,6 +36,12 @@ class Bench {
 
     SceneObject& content = UITools::AddChild(panel.object());
     list_ = kind == kGrid ? &AddGrid(content) : &AddTable(content);
+    // A table stacks its first row below its top, a grid centres it there.
+    if (kind == kTable) {
+      float gap = content.GetComponent<UITable>()->padding.y;
+      first_row_ = -(gap + kRow / 2);
+      pitch_ += gap;
+    }
     list_->ItemGameObject = &item.object();
     list_->ScrollViewPanel = &panel;
     list_->ScrollView = &panel.object().AddComponent<LoopScrollView>();
@@ -40,7 +51,8 @@ class Bench {
     };
   }
 
-  // Goes to the middle; a table, which passes every item on its way, only some thousand rows in.
+  // Goes to the middle, and a unit further; a table, which passes every item on its way, only some
+  // thousand rows in.
   void Count(int total) {
     list_->ResetCount(total);
     for (int step = 0; step < 3; ++step) {
@@ -49,14 +61,33 @@ class Bench {
     }
     int rows = std::min(total / 2 - 20, deepest_row_);
     list_->ScrollView->MoveRelative({0, float(rows) * kRow, 0});
+    list_->ScrollView->MoveRelative({0, 1, 0});
+    scrolled_ = rows * double(kRow) + 1;
     engine_.Step();
   }
 
   // Each step is a frame that recycles a row.
   void ScrollToAndFro() {
     for (int step = 0; step < 2000; ++step) {
-      list_->ScrollView->MoveRelative({0, step / 25 % 2 ? -kRow : kRow, 0});
+      float move = step / 25 % 2 ? -kRow : kRow;
+      list_->ScrollView->MoveRelative({0, move, 0});
+      scrolled_ += move;
       engine_.Step();
+      CheckRows();
+    }
+  }
+
+  // Each row that shows is where the distance scrolled puts it, however far down the list.
+  void CheckRows() const {
+    for (size_t slot = 0; slot < list_->Items().size(); ++slot) {
+      const SceneObject* item = list_->Items()[slot].get();
+      if (!item || !item->active()) continue;
+      int64_t index = list_->ItemsObjPos()[slot];
+      double expected = scrolled_ + first_row_ - double(index) * pitch_;
+      double actual = item->transform().position().y;
+      if (std::abs(actual - expected) > 0.01) {
+        throw std::logic_error(fmt::format("Row {} is at {}, not at {}.", index, actual, expected));
+      }
     }
   }
 
@@ -85,6 +116,10 @@ class Bench {
   Engine engine_{Options()};
   LoopList* list_ = nullptr;
   int deepest_row_;
+  // Where the middle of each row belongs before scrolling, and how far apart they are.
+  float first_row_ = 0;
+  float pitch_ = kRow;
+  double scrolled_ = 0;
 };
 
 // The best of each, in turns; counting is not timed.

@@ -1234,10 +1234,12 @@ function LoopList:ResetCount(totalNum) end
 ---@param onReady function?
 function LoopList:SetInitCallBack(onReady) end
 
----The scroll view of a recycling list.
+---The scroll view of a recycling list. Far down a long list, the list now and then takes it back
+---with the items, which changes nothing that shows but keeps positions exact; its local position
+---then counts from that point.
 ---@class LoopScrollView: UIScrollView
 ---@field ChildScrolls LoopScrollView[] Each follows it, by the ratio of their momentum amounts. Assign the whole table.
----@field OriginalLocalPos Vector3 Where it springs back to from past its top.
+---@field OriginalLocalPos Vector3 Where it springs back to from past its top, counted from where the list began.
 LoopScrollView = {}
 
 ---@param onMove function?
@@ -4143,6 +4145,7 @@ VTabLabelSpacingAdjust = {}
 ---@class VerticalLoopGridControl: LoopGridControl
 VerticalLoopGridControl = {}
 
+---The panel's y for that, counted from where the list began.
 ---@param itemIndex integer
 ---@param panelOffset number
 ---@return number

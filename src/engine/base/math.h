@@ -50,6 +50,8 @@ Quaternion LookRotation(Vector3 forward, Vector3 up = kUp);
 // Zero for a vector without length.
 Vector3 Normalized(Vector3 vector);
 bool IsFinite(Vector3 vector);
+// Added in double precision and rounded once, for an offset that a float cannot hold exactly.
+inline Vector3 Shifted(Vector3 point, glm::dvec3 by) { return Vector3(glm::dvec3(point) + by); }
 
 // `fraction` is clamped to 0..1.
 template <class T>

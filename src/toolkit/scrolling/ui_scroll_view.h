@@ -77,6 +77,11 @@ class UIScrollView : public Component, public UIDragArea {
   // The pointer has let go, and `onDragFinished` is next. This one restricts the view.
   virtual void OnRelease();
 
+  // For a view that is moved without moving what shows: the spring's target moves with it.
+  void ShiftSpringTarget(glm::dvec3 by) {
+    if (spring_) spring_->target = Shifted(spring_->target, by);
+  }
+
   // An override of one of these calls it.
   void OnEnable() override;
   void OnDisable() override;

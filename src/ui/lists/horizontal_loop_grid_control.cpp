@@ -10,25 +10,26 @@ void HorizontalLoopGridControl::ShowItemCenter(int item_index) {
   int first = line > shape().VisibleCount ? std::min(line - shape().VisibleCount, MaxFirstIndex)
                                           : MinFirstIndex;
   if (!HasInit() || first == CurrentFirstIndex) return;
+  glm::dvec2 origin = PlaceOrigin(first);
   Vector3 position = ScrollView->transform().local_position();
-  position.x = PanelOriginalPos.x - LengthOf(first);
-  PlacePanel(position, {-position.x, ScrollViewPanel->clip_offset().y});
+  position.x = PanelOriginalPos.x - LengthFromOrigin(first);
+  PlacePanel(origin, position, {-position.x, ScrollViewPanel->clip_offset().y});
   CheckUpdateGrid();
 }
 
 void HorizontalLoopGridControl::SetScrollViewPosition(int line) {
-  float x = LengthOf(line);
-  PlacePanel({-x, PanelOriginalPos.y, PanelOriginalPos.z}, {x, PanelOriginalPos.y});
+  glm::dvec2 origin = PlaceOrigin(line);
+  float x = LengthFromOrigin(line);
+  PlacePanel(origin, {-x, PanelOriginalPos.y, PanelOriginalPos.z}, {x, PanelOriginalPos.y});
 }
 
 int HorizontalLoopGridControl::GetCurrentIndex() const {
-  double scrolled = PanelOriginalPos.x - ScrollView->transform().local_position().x;
-  return ToInt(std::floor(scrolled / shape().ItemLength));
+  return ToInt(std::floor(-Scrolled().x / shape().ItemLength));
 }
 
 void HorizontalLoopGridControl::UpdateItemPosition(Transform& item, int64_t line) const {
   Vector3 position = item.local_position();
-  item.SetLocalPosition({LengthOf(line), position.y, position.z});
+  item.SetLocalPosition({LengthFromOrigin(line), position.y, position.z});
 }
 
 }  // namespace skiff

@@ -121,6 +121,7 @@ void LoopGridControl::ResetCount(int total) {
 void LoopGridControl::ResetGrid() {
   CurrentFirstIndex = 0;
   ResetScrollViewPosition();
+  SetOriginLine(0);
   if (HasInit() && Grid) Grid->transform().SetLocalPosition(GridOriginalPos);
 }
 
@@ -184,9 +185,42 @@ void LoopGridControl::CheckUpdateGrid() {
   int first = current < MinFirstIndex ? MinFirstIndex : std::min(current, MaxFirstIndex);
   // The view's bounds are only those of the slots, so they hold only at the ends.
   ScrollView->restrictWithinPanel = first <= MinFirstIndex || first >= MaxFirstIndex;
+  FollowOrigin(first);
   if (first == CurrentFirstIndex) return;
   MoveLines(first);
   CatchUp();
+}
+
+// The origin stays while the view is at most two of these lengths past it, and else goes to one
+// behind the view; a list as short as that never moves it.
+int64_t LoopGridControl::OriginFor(int64_t first) const {
+  int64_t lines = std::max<int64_t>(kFarFromOrigin / shape_.ItemLength, 1);
+  int64_t ahead = first - origin_line_;
+  if (ahead >= 0 && ahead < 2 * lines) return origin_line_;
+  return std::max<int64_t>(first - lines, 0);
+}
+
+void LoopGridControl::FollowOrigin(int first) {
+  int64_t line = OriginFor(first);
+  if (line == origin_line_) return;
+  ScrollView->ShiftOrigin(onwards() * (double(line - origin_line_) * shape_.ItemLength));
+  SetOriginLine(line);
+}
+
+glm::dvec2 LoopGridControl::PlaceOrigin(int64_t line) {
+  SetOriginLine(OriginFor(line));
+  return onwards() * (double(origin_line_) * shape_.ItemLength);
+}
+
+// The items keep their place in the view.
+void LoopGridControl::SetOriginLine(int64_t line) {
+  if (std::exchange(origin_line_, line) == line) return;
+  for (int slot = 0; slot < int(unfilled_.size()); ++slot) {
+    SceneObject* item = ItemAt(slot);
+    if (item && IsShown(slot)) {
+      UpdateItemPosition(item->transform(), ItemsObjPos()[size_t(slot)] / shape_.MaxPerLine);
+    }
+  }
 }
 
 // After a short move, the lines that left go round to the other end. After a long one, all have.

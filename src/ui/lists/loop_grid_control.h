@@ -1,6 +1,9 @@
 // A recycling list of equal cells, in lines: rows when it scrolls vertically, else columns. It has
 // slots for the lines in view and one more. Positions count from 0, so its scroll view belongs at
 // the origin of its parent.
+//
+// Far down the list, positions count from a line near the view instead, the list's origin, which
+// moves with the view in long steps (see `LoopScrollView`). Lines then stay a cell apart exactly.
 #pragma once
 
 #include "toolkit/layout/ui_grid.h"
@@ -52,7 +55,11 @@ class LoopGridControl : public LoopList {
   // Changes only the coordinate along which it scrolls.
   virtual void UpdateItemPosition(Transform& item, int64_t line) const = 0;
 
+  // How far that line is from the list's origin, and from its start.
+  float LengthFromOrigin(int64_t line) const { return LengthOf(line - origin_line_); }
   float LengthOf(int64_t lines) const { return float(double(lines) * shape_.ItemLength); }
+  // Moves the origin to suit a view that is placed at that line, and gives the view's origin.
+  glm::dvec2 PlaceOrigin(int64_t line);
 
  private:
   UIArranger* container() const override { return Grid; }
@@ -77,7 +84,15 @@ class LoopGridControl : public LoopList {
   void MoveLines(int first);
   void UpdateItem(int slot, int64_t index);
 
+  int64_t OriginFor(int64_t first) const;
+  void FollowOrigin(int first);
+  void SetOriginLine(int64_t line);
+  // The way that the view moves as it scrolls on.
+  glm::dvec2 onwards() const { return shape_.IsVertical ? glm::dvec2(0, 1) : glm::dvec2(-1, 0); }
+
   Shape shape_;
+  // The line at which the view's origin is: the view and the items are placed from there.
+  int64_t origin_line_ = 0;
   std::vector<bool> unfilled_;  // by slot
   RoutineId counting_;
   bool count_due_ = false;

@@ -105,11 +105,16 @@ void LoopList::Fill(int slot) {
   Guarded([&] { fill(*item, int(indices_[size_t(slot)]) + 1, slot + 1); });
 }
 
-void LoopList::PlacePanel(Vector3 position, Vector2 clip_offset) {
+void LoopList::PlacePanel(glm::dvec2 origin, Vector3 position, Vector2 clip_offset) {
   if (!ScrollView || !ScrollViewPanel) return;
-  ScrollView->ResetSpring();
-  ScrollView->transform().SetLocalPosition(position);
+  ScrollView->Place(origin, position);
   ScrollViewPanel->SetClipOffset(clip_offset);
+}
+
+glm::dvec2 LoopList::Scrolled() const {
+  glm::dvec2 at =
+      glm::dvec2(Vector2(ScrollView->transform().local_position())) + ScrollView->origin();
+  return at - glm::dvec2(Vector2(PanelOriginalPos));
 }
 
 // Deactivating its object ended whatever waited.

@@ -20,6 +20,9 @@ class LoopList : public Component {
   using ItemCallback = std::function<void(SceneObject&, int, int)>;
 
   static constexpr int kMaxSlots = 2000;
+  // Within twice this distance of the view's origin, floats keep a hundredth of a unit. A list
+  // that scrolls further moves the origin (see `LoopScrollView`).
+  static constexpr int kFarFromOrigin = 1 << 15;
 
   // A negative count only sets the callback.
   void InitScroll(int total, ItemCallback on_item);
@@ -72,8 +75,10 @@ class LoopList : public Component {
   void Fill(int slot);
 
   // Stops the view and puts it there, without counting that as a move.
-  void PlacePanel(Vector3 position, Vector2 clip_offset);
-  void ResetScrollViewPosition() { PlacePanel(PanelOriginalPos, Vector2(0)); }
+  void PlacePanel(glm::dvec2 origin, Vector3 position, Vector2 clip_offset);
+  void ResetScrollViewPosition() { PlacePanel({0, 0}, PanelOriginalPos, Vector2(0)); }
+  // How far the view has scrolled from where it began, along each axis.
+  glm::dvec2 Scrolled() const;
 
   // An override calls it.
   void OnEnable() override;

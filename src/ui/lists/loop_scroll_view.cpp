@@ -7,7 +7,7 @@ namespace skiff {
 void LoopScrollView::Init(MoveAction action) {
   UpdateGridAction = std::move(action);
   if (dragEffect != DragEffect::MomentumAndSpring) return;
-  OriginalLocalPos = transform().local_position();
+  OriginalLocalPos = Vector3(glm::dvec3(transform().local_position()) + glm::dvec3(origin_, 0));
   mover_ = &object().GetOrAddComponent<UISpring>();
   mover_->SetEnabled(false);
 }
@@ -18,6 +18,22 @@ void LoopScrollView::ResetSpring() {
   if (!mover_) return;
   mover_->SetEnabled(false);
   mover_->target = transform().local_position();
+}
+
+void LoopScrollView::ShiftOrigin(glm::dvec2 by) {
+  if (by == glm::dvec2(0)) return;
+  origin_ += by;
+  glm::dvec3 back(-by, 0);
+  transform().SetLocalPosition(Shifted(transform().local_position(), back));
+  if (UIPanel* clip = panel()) clip->SetClipOffset(Vector2(glm::dvec2(clip->clip_offset()) + by));
+  ShiftSpringTarget(back);
+  if (mover_ && mover_->target) mover_->target = Shifted(*mover_->target, back);
+}
+
+void LoopScrollView::Place(glm::dvec2 origin, Vector3 position) {
+  origin_ = origin;
+  ResetSpring();
+  transform().SetLocalPosition(position);
 }
 
 void LoopScrollView::MoveRelative(Vector3 relative) {
@@ -45,10 +61,10 @@ bool LoopScrollView::RestrictWithinBounds(bool instant, bool horizontal, bool ve
 
 void LoopScrollView::OnRelease() {
   bool past_top = movement == Movement::Vertical && dragEffect == DragEffect::MomentumAndSpring &&
-                  transform().local_position().y < OriginalLocalPos.y;
+                  transform().local_position().y + origin_.y < OriginalLocalPos.y;
   if (!past_top || !mover_) return UIScrollView::OnRelease();
   currentMomentum = Vector3(0);
-  mover_->target = OriginalLocalPos;
+  mover_->target = Vector3(glm::dvec3(OriginalLocalPos) - glm::dvec3(origin_, 0));
   mover_->SetEnabled(true);
 }
 

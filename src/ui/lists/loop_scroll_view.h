@@ -1,5 +1,10 @@
 // The scroll view of a recycling list: it tells the list of every move, takes other views along,
 // and springs back to where it began when it is pulled past its top.
+//
+// A float holds every unit only up to 2^24, and less of a fraction the larger it is. So a long list
+// does not scroll its view far from its origin: now and then it moves the origin on, and takes the
+// view and its items back by as much. Where the view has scrolled to is its local position plus
+// `origin()`, in double precision; `OriginalLocalPos` is given in those terms.
 #pragma once
 
 #include <vector>
@@ -19,6 +24,13 @@ class LoopScrollView : public UIScrollView {
   // Ends every glide, so that the view stays where it is put next.
   void ResetSpring();
 
+  glm::dvec2 origin() const { return origin_; }
+  // Takes the view back by `by` and moves its origin on by as much, without changing what shows:
+  // the list moves its items by `by` too. Whatever the view glides to moves with it.
+  void ShiftOrigin(glm::dvec2 by);
+  // Stops it there, with that origin; the list sets the clip offset.
+  void Place(glm::dvec2 origin, Vector3 position);
+
   void MoveRelative(Vector3 relative) override;
   // Does nothing while it springs back to the top.
   bool RestrictWithinBounds(bool instant, bool horizontal = true, bool vertical = true) override;
@@ -36,6 +48,7 @@ class LoopScrollView : public UIScrollView {
 
   Ref<UISpring> mover_;
   bool moving_children_ = false;
+  glm::dvec2 origin_{0};
 };
 
 }  // namespace skiff

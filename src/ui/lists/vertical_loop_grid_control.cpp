@@ -8,31 +8,37 @@ namespace skiff {
 void VerticalLoopGridControl::ShowItemCenter(int item_index, float panel_offset) {
   ScrollView->ResetSpring();
   if (!HasInit()) return;
+  int first = FirstToCenter(item_index);
+  glm::dvec2 origin = PlaceOrigin(first);
   Vector3 position = ScrollView->transform().local_position();
-  position.y = CalculateIndexPosY(item_index, panel_offset);
-  PlacePanel(position, {ScrollViewPanel->clip_offset().x, -position.y});
+  position.y = PanelOriginalPos.y + LengthFromOrigin(first) + panel_offset;
+  PlacePanel(origin, position, {ScrollViewPanel->clip_offset().x, -position.y});
   CheckUpdateGrid();
 }
 
 float VerticalLoopGridControl::CalculateIndexPosY(int item_index, float panel_offset) const {
+  return PanelOriginalPos.y + LengthOf(FirstToCenter(item_index)) + panel_offset;
+}
+
+int VerticalLoopGridControl::FirstToCenter(int item_index) const {
   int centered = std::max(item_index, 0) / shape().MaxPerLine - shape().VisibleCount / 2;
   int first = MinFirstIndex < MaxFirstIndex ? std::min(centered, MaxFirstIndex) : 0;
-  return PanelOriginalPos.y + LengthOf(std::max(first, 0)) + panel_offset;
+  return std::max(first, 0);
 }
 
 void VerticalLoopGridControl::SetScrollViewPosition(int line) {
-  float y = LengthOf(line);
-  PlacePanel({PanelOriginalPos.x, y, PanelOriginalPos.z}, {PanelOriginalPos.x, -y});
+  glm::dvec2 origin = PlaceOrigin(line);
+  float y = LengthFromOrigin(line);
+  PlacePanel(origin, {PanelOriginalPos.x, y, PanelOriginalPos.z}, {PanelOriginalPos.x, -y});
 }
 
 int VerticalLoopGridControl::GetCurrentIndex() const {
-  double scrolled = ScrollView->transform().local_position().y - PanelOriginalPos.y;
-  return ToInt(std::floor(scrolled / shape().ItemLength));
+  return ToInt(std::floor(Scrolled().y / shape().ItemLength));
 }
 
 void VerticalLoopGridControl::UpdateItemPosition(Transform& item, int64_t line) const {
   Vector3 position = item.local_position();
-  item.SetLocalPosition({position.x, -LengthOf(line), position.z});
+  item.SetLocalPosition({position.x, -LengthFromOrigin(line), position.z});
 }
 
 }  // namespace skiff

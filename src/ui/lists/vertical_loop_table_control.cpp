@@ -86,6 +86,7 @@ bool VerticalLoopTableControl::DoDueWork() {
   if (due.measure) MeasureItems();
   if (due.follow_up) FollowView(true);
   if (due.follow_down) FollowView(false);
+  if (due.follow_up || due.follow_down) FollowOrigin();
   return due != Due{};
 }
 
@@ -129,6 +130,20 @@ void VerticalLoopTableControl::FollowView(bool up) {
       return;
     }
     up ? MoveItemToEnd() : MoveItemToStart();
+  }
+}
+
+// The items and the view go back together by as much as they have gone down.
+void VerticalLoopTableControl::FollowOrigin() {
+  if (!alive() || !ScrollView) return;
+  float by = -std::round(BoxOf(top_slot_).y);
+  if (std::abs(by) < 2 * kFarFromOrigin) return;
+  ScrollView->ShiftOrigin({0, by});
+  for (size_t slot = 0; slot < boxes_.size(); ++slot) {
+    boxes_[slot].y += by;
+    if (SceneObject* item = ItemAt(int(slot))) {
+      item->transform().SetLocalPosition({0, boxes_[slot].y, 0});
+    }
   }
 }
 
@@ -189,8 +204,9 @@ void VerticalLoopTableControl::StackDownFrom(int slot) {
 // spring back to there.
 void VerticalLoopTableControl::TrackFirstItem() {
   if (IndexOf(top_slot_) != 0) return;
-  float rise = BoxOf(top_slot_).top() + gap();
-  ScrollView->OriginalLocalPos.y -= rise - std::exchange(first_item_rise_, rise);
+  // Counted from where the items were before the view's origin moved.
+  double rise = BoxOf(top_slot_).top() + gap() - ScrollView->origin().y;
+  ScrollView->OriginalLocalPos.y -= float(rise - std::exchange(first_item_rise_, rise));
 }
 
 }  // namespace skiff

@@ -1,6 +1,9 @@
 // A recycling list whose items differ in height, such as the lines of a chat. Its slots form a
 // ring: when the one at an end comes into view, the one at the other end goes round, is filled and
 // measured, and is stacked next to it. While its object is inactive, that work waits.
+//
+// Far down the list, the items and the view go back to near the view's origin together, which
+// moves on by as much (see `LoopScrollView`), so that they keep their fractions.
 #pragma once
 
 #include "toolkit/layout/ui_table.h"
@@ -54,6 +57,7 @@ class VerticalLoopTableControl final : public LoopList {
   void MeasureItems();
 
   void FollowView(bool up);
+  void FollowOrigin();
   void MoveItemToEnd();
   void MoveItemToStart();
   void UpdateItem(int slot, int64_t index);
@@ -73,7 +77,7 @@ class VerticalLoopTableControl final : public LoopList {
 
   std::vector<Box> boxes_;  // by slot
   int top_slot_ = 0;
-  float first_item_rise_ = 0;  // how far the top of the list is above where it began
+  double first_item_rise_ = 0;  // how far the top of the list is above where it began
   Due due_;
 };
 

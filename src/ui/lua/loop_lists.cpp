@@ -10,11 +10,15 @@ using GridList = LoopGridControl;
 using TableList = VerticalLoopTableControl;
 
 const auto kScrollView =
-    Describe<LoopScrollView, UIScrollView>("LoopScrollView", "The scroll view of a recycling list.")
+    Describe<LoopScrollView, UIScrollView>(
+        "LoopScrollView",
+        "The scroll view of a recycling list. Far down a long list, the list now and then takes "
+        "it back with the items, which changes nothing that shows but keeps positions exact; its "
+        "local position then counts from that point.")
         .Stored("ChildScrolls", &LoopScrollView::ChildScrolls)
         .Doc("Each follows it, by the ratio of their momentum amounts. Assign the whole table.")
         .Property("OriginalLocalPos", &LoopScrollView::OriginalLocalPos)
-        .Doc("Where it springs back to from past its top.")
+        .Doc("Where it springs back to from past its top, counted from where the list began.")
         .Method("Init(onMove)", &LoopScrollView::Init)
         .Method("ResetSpring()", &LoopScrollView::ResetSpring);
 
@@ -83,7 +87,8 @@ const auto kVerticalGrid =
         .Method("ShowItemCenter(itemIndex, panelOffset)", &VerticalLoopGridControl::ShowItemCenter)
         .Doc("Centres row `itemIndex / MaxPerLine`, as far as the ends allow.")
         .Method("CalculateIndexPosY(itemIndex, panelOffset)",
-                &VerticalLoopGridControl::CalculateIndexPosY);
+                &VerticalLoopGridControl::CalculateIndexPosY)
+        .Doc("The panel's y for that, counted from where the list began.");
 
 const auto kHorizontalGrid =
     Describe<HorizontalLoopGridControl, GridList>("HorizontalLoopGridControl",

@@ -63,7 +63,10 @@ class ListTest : public UITest {
     return numbers;
   }
 
-  Vector2 scrolled() const { return view->transform().local_position(); }
+  // Where the view would be, were its origin where it began.
+  glm::dvec2 scrolled() const {
+    return glm::dvec2(Vector2(view->transform().local_position())) + view->origin();
+  }
 
   Ref<LoopList> list;
   Ref<LoopScrollView> view;

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "toolkit/text/ui_label.h"
 #include "ui/lists/horizontal_loop_grid_control.h"
 #include "ui/lists/list_fixture.h"
 #include "ui/lists/vertical_loop_grid_control.h"
@@ -33,19 +34,20 @@ class LoopGridTest : public ListTest {
     int per_line = grid->Grid->maxPerLine;
     ASSERT_THAT(grid->ScrollViewPanel->RectIn(&root->transform()),
                 IsRect(-size.x / 2, -size.y / 2, size.x, size.y));
-    float start = vertical ? scrolled().y : -scrolled().x;
-    float end = start + (vertical ? size.y : size.x);
+    double start = vertical ? scrolled().y : -scrolled().x;
+    double end = start + (vertical ? size.y : size.x);
 
     std::vector<Shown> shown = ShownItems();
     for (const Shown& item : shown) {
       ASSERT_LE(item.index, count);
-      Vector2 cell((item.index - 1) % per_line, (item.index - 1) / per_line);
+      glm::dvec2 cell((item.index - 1) % per_line, (item.index - 1) / per_line);
       if (!vertical) std::swap(cell.x, cell.y);
-      Vector2 at = scrolled() + Vector2(cell.x * kCell - size.x / 2, size.y / 2 - cell.y * kCell);
+      Vector2 at(scrolled() + glm::dvec2(cell.x * kCell - size.x / 2, size.y / 2 - cell.y * kCell));
       ASSERT_THAT(item.rect, IsRect(at.x, at.y - kCell, kCell, kCell)) << item.index;
     }
-    int last = std::min(count, int(std::ceil(end / kCell)) * per_line);
-    for (int index = std::max(int(start / kCell), 0) * per_line + 1; index <= last; ++index)
+    int64_t last = std::min<int64_t>(count, int64_t(std::ceil(end / kCell)) * per_line);
+    for (int64_t index = std::max(int64_t(start / kCell), int64_t(0)) * per_line + 1; index <= last;
+         ++index)
       ASSERT_EQ(std::ranges::count(shown, index, &Shown::index), 1) << index;
   }
 
@@ -93,6 +95,54 @@ TEST_P(LoopGridRunTest, EveryCellInViewShowsItsIndexWhateverHappens) {
     ASSERT_NO_FATAL_FAILURE(CheckView(count));
   }
   EXPECT_EQ(grid->Grid->transform().children().size(), slots);
+}
+
+// So far down that a float holds no fraction and not even every unit, the cells are still where
+// they belong, while a script or a finger moves the view, and after it counts anew.
+TEST_P(LoopGridRunTest, KeepsEveryCellInPlaceFarDownAHugeList) {
+  auto [vertical, per_line, lines_in_view] = GetParam();
+  Make(vertical, per_line, lines_in_view);
+  Vector3 onwards = vertical ? kUp : -kRight;
+  Vector2 on(onwards);  // a finger that moves this way scrolls on
+  auto show = [&](int index) {
+    Run(vertical ? fmt::format("list:ShowItemCenter({}, 0)", index)
+                 : fmt::format("list:ShowItemCenter({})", index));
+  };
+  for (int count : {1'000'000, 10'000'000, 100'000'000}) {
+    SCOPED_TRACE(count);
+    Count(count);
+    show(count - 3);
+    ASSERT_NO_FATAL_FAILURE(CheckView(count));
+    for (float step : {1.0f, -1.0f, -1.0f, -0.25f, -30.0f, 0.5f, -700.0f, -9000.0f, 4321.0f}) {
+      view->MoveRelative(onwards * step);
+      ASSERT_NO_FATAL_FAILURE(CheckView(count)) << step;
+    }
+
+    // Pulled past the end, it springs back; flung and shoved, it glides a long way back.
+    show(count - 1);
+    Drag(-on * 30.0f, on * 30.0f);
+    StepFor(2);
+    ASSERT_NO_FATAL_FAILURE(CheckView(count));
+    EXPECT_EQ(Eval<int>("list.CurrentFirstIndex"), grid->MaxFirstIndex);
+    Flick(on * 30.0f, -on * 30.0f);
+    ASSERT_NO_FATAL_FAILURE(CheckView(count));
+    grid->ShoveRelative(-onwards * 400'000.0f);
+    for (int frame = 0; frame < 20; ++frame) {
+      Step();
+      ASSERT_NO_FATAL_FAILURE(CheckView(count)) << frame;
+    }
+    EXPECT_LT(Eval<int>("list.CurrentFirstIndex"), grid->MaxFirstIndex - 1000);
+
+    show(count - 1);
+    list->ChangeCount(count -= 3000);
+    ASSERT_NO_FATAL_FAILURE(CheckView(count));
+    list->ChangeCount(count += 3000);
+    ASSERT_NO_FATAL_FAILURE(CheckView(count));
+    Run(fmt::format("list:ResetCount({})", count));
+    Step(2);
+    ASSERT_NO_FATAL_FAILURE(CheckView(count));
+    EXPECT_THAT(scrolled(), IsAt(0, 0));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, LoopGridRunTest,
@@ -179,6 +229,54 @@ TEST_F(LoopGridTest, ComesToRestAtTheEndOfAVeryLongList) {
   StepFor(3);
   EXPECT_THAT(scrolled(), IsAt(0, 99'996 * kCell));
   EXPECT_EQ(Eval<int>("rests or 0"), 1);
+}
+
+// Each row is numbered by its index's last two digits, so rows near the top look like those at the
+// end of a list of 100,000,000, and must be drawn alike, but for rounding in the last bit of a
+// colour.
+TEST_F(LoopGridTest, RowsAtTheEndOfAHugeListAreDrawnAsSharpAsAtItsTop) {
+  grid = &Add<VerticalLoopGridControl>("List");
+  size = {200, 4 * kCell};
+  grid->Grid = &MakeParts(*grid, size, {size.x, kCell}).AddComponent<UIGrid>();
+  grid->Grid->cellWidth = size.x;
+  grid->Grid->cellHeight = kCell;
+  grid->Grid->maxPerLine = 1;
+  auto& label = UITools::AddWidget<UILabel>(*grid->ItemGameObject);
+  label.object().SetName("Number");
+  label.SetPivot(UIPivot::TopLeft);
+  label.transform().SetLocalPosition({10, -10, 0});
+  label.SetDimensions(180, 30);
+  label.SetFontSize(24);
+  label.SetColor({0, 0, 0});
+  Run(R"(function fill(item, index)
+           item.name = tostring(index)
+           item:GetComponent(UITexture).color = index % 2 == 0 and '#F0C0C0' or '#C0D0F0'
+           item:FindChild('Number'):GetComponent(UILabel).text = 'Row ' .. index % 100
+         end)");
+  Count(100'000'000);
+
+  Vector2 corner = glm::round(ToScreen({-size.x / 2, -size.y / 2}));
+  Rect shown{corner.x, corner.y, size.x, size.y};
+  auto view_at = [&](int item_index, float moved) {
+    Run(fmt::format("list:ShowItemCenter({}, 0)", item_index));
+    view->MoveRelative({0, moved, 0});
+    Step();
+    Picture picture = TakePicture();
+    EXPECT_GT(picture.Count({0, 0, 0}, shown, 0.2f), 300);
+    return picture;
+  };
+  for (float moved : {0.0f, -1.0f, -26.0f}) {
+    SCOPED_TRACE(moved);
+    Picture top = view_at(98, moved), end = view_at(99'999'999, moved);
+    ASSERT_EQ(Eval<int>("list.CurrentFirstIndex"), 99'999'996 - (moved < 0));
+    int unlike = 0;
+    for (int y = int(shown.y); y < int(MaxOf(shown).y); ++y) {
+      for (int x = int(shown.x); x < int(MaxOf(shown).x); ++x) {
+        unlike += !testing::Value(end.At(x, y), IsColor(top.At(x, y), 0.01f));
+      }
+    }
+    EXPECT_EQ(unlike, 0);
+  }
 }
 
 TEST_F(LoopGridTest, FillsAndCentresAWiderPanelAndFollowsItsResizing) {

@@ -87,6 +87,47 @@ TEST_F(LoopTableTest, TheViewIsFilledWithTheRightItemsWhateverHappens) {
   EXPECT_EQ(table->Table->transform().children().size(), 8u);
 }
 
+// So far down that a float holds no fraction and not even every unit, the items still follow each
+// other exactly, all the way to the last one, under a finger too, and back up to the first.
+TEST_F(LoopTableTest, StaysExactFarDownAHugeList) {
+  Run("function height(index) return heights[index] or 400 + index * 7 % 5 * 200 end");
+  int count = 60'000;
+  Count(count);
+  auto travel = [&](float step, int until) {
+    while (std::ranges::count(ShownIndices(), until) == 0) {
+      view->MoveRelative({0, step, 0});
+      ASSERT_NO_FATAL_FAILURE(CheckView(count));
+    }
+  };
+  ASSERT_NO_FATAL_FAILURE(travel(150'000, count));
+  view->RestrictWithinBounds(true);
+  ASSERT_NO_FATAL_FAILURE(CheckView(count));
+  EXPECT_NEAR(ShownItems().back().rect.y, -kTop, 0.01);
+  Drag({0, -60}, {0, 60});
+  StepFor(2);
+  ASSERT_NO_FATAL_FAILURE(CheckView(count));
+  EXPECT_NEAR(ShownItems().back().rect.y, -kTop, 0.01);
+
+  for (float step : {-1.0f, -0.25f, -3000.0f, 1.5f}) {
+    view->MoveRelative({0, step, 0});
+    ASSERT_NO_FATAL_FAILURE(CheckView(count)) << step;
+  }
+  Flick({0, 60}, {0, -60});
+  StepFor(1);
+  ASSERT_NO_FATAL_FAILURE(CheckView(count));
+  list->ChangeCount(count += 5);
+  ASSERT_NO_FATAL_FAILURE(CheckView(count));
+
+  ASSERT_NO_FATAL_FAILURE(travel(-150'000, 1));
+  view->RestrictWithinBounds(true);
+  Drag({0, 60}, {0, -60});
+  StepFor(2);
+  ASSERT_NO_FATAL_FAILURE(CheckView(count));
+  EXPECT_NEAR(MaxOf(ShownItems().front().rect).y, kTop, 0.01);
+  list->ChangeCount(count - 1);
+  EXPECT_THAT(scrolled(), IsAt(0, 0));
+}
+
 TEST_F(LoopTableTest, GrowsInPlaceAndShrinksBackToTheTop) {
   Run("list:InitScroll(3, fill); list:ResetCount(0)");
   Step(3);
