@@ -120,10 +120,12 @@ TEST_P(LoopGridRunTest, KeepsEveryCellInPlaceFarDownAHugeList) {
 
     // Pulled past the end, it springs back; flung and shoved, it glides a long way back.
     show(count - 1);
+    Run("rests = 0; list.ScrollView.onStoppedMoving = function() rests = rests + 1 end");
     Drag(-on * 30.0f, on * 30.0f);
     StepFor(2);
     ASSERT_NO_FATAL_FAILURE(CheckView(count));
     EXPECT_EQ(Eval<int>("list.CurrentFirstIndex"), grid->MaxFirstIndex);
+    EXPECT_EQ(Eval<int>("rests"), 1);
     Flick(on * 30.0f, -on * 30.0f);
     ASSERT_NO_FATAL_FAILURE(CheckView(count));
     grid->ShoveRelative(-onwards * 400'000.0f);
