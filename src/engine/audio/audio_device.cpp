@@ -6,7 +6,7 @@
 namespace skiff {
 
 AudioDevice& AudioDevice::Current() {
-  std::unique_ptr<AudioDevice>& device = Service<AudioDevice>();
+  std::shared_ptr<AudioDevice>& device = Service<AudioDevice>();
   if (!device) device = std::make_unique<NullAudioDevice>();
   return *device;
 }

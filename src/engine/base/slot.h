@@ -26,9 +26,10 @@ T& Slot() {
 }
 
 // The implementation of a host interface, or null when this host has none. Assign to provide one.
+// Work that may be left to end on its own after the engine has gone keeps a copy.
 template <class Interface>
-std::unique_ptr<Interface>& Service() {
-  return Slot<std::unique_ptr<Interface>>();
+std::shared_ptr<Interface>& Service() {
+  return Slot<std::shared_ptr<Interface>>();
 }
 
 }  // namespace skiff

@@ -4,7 +4,9 @@
 #include <netdb.h>
 
 #include <algorithm>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/base/slot.h"
 #include "engine/base/text.h"
@@ -31,16 +33,57 @@ std::vector<std::string> AskSystem(const std::string& host) {
   return addresses;
 }
 
-}  // namespace
-
-std::vector<std::string> ResolveHost(const std::string& host) {
+std::vector<std::string> Resolve(const std::string& host, Resolver* provided) {
   if (host.empty()) throw std::runtime_error("No host is configured");
   if (IsAddress(host)) return {host};
-  const auto& provided = Service<Resolver>();
   std::vector<std::string> addresses = provided ? provided->Resolve(host) : AskSystem(host);
   std::stable_partition(addresses.begin(), addresses.end(),
                         [](const std::string& address) { return !Contains(address, ":"); });
   return addresses;
+}
+
+struct Outcome {
+  std::vector<std::string> addresses;
+  std::string error;
+};
+
+Outcome Lookup(const std::string& host, Resolver* provided) {
+  try {
+    return {Resolve(host, provided), ""};
+  } catch (const std::exception& failure) {
+    return {{}, failure.what()};
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> ResolveHost(const std::string& host) {
+  return Resolve(host, Service<Resolver>().get());
+}
+
+struct HostLookup::State {
+  std::mutex mutex;
+  Done done;  // empty once the owner has let go
+};
+
+HostLookup::HostLookup(std::string host, Done done) : state_(std::make_shared<State>()) {
+  if (host.empty() || IsAddress(host)) {
+    Outcome outcome = Lookup(host, nullptr);
+    done(std::move(outcome.addresses), std::move(outcome.error));
+    return;
+  }
+  state_->done = std::move(done);
+  // The resolver is taken on the caller's thread, so that the lookup's never reaches the engine.
+  std::thread([state = state_, host = std::move(host), resolver = Service<Resolver>()] {
+    Outcome outcome = Lookup(host, resolver.get());
+    std::lock_guard lock(state->mutex);
+    if (state->done) state->done(std::move(outcome.addresses), std::move(outcome.error));
+  }).detach();
+}
+
+HostLookup::~HostLookup() {
+  std::lock_guard lock(state_->mutex);
+  state_->done = nullptr;
 }
 
 bool IsAddress(const std::string& host) {

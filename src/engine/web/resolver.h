@@ -2,6 +2,8 @@
 // provided, which then answers for web requests too.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,27 @@ class Resolver {
 // Blocks for as long as the lookup takes, and throws when it fails. IPv4 addresses come first; an
 // address resolves to itself. Any thread.
 std::vector<std::string> ResolveHost(const std::string& host);
+
+// A lookup that its owner may drop at any moment without waiting for it, since a resolver may take
+// far longer than anyone would wait. It runs on a thread of its own that holds only what it needs,
+// the provided resolver included, so it may end after the owner and the engine have gone.
+class HostLookup {
+ public:
+  // The addresses as `ResolveHost` gives them, or the reason why there are none.
+  using Done = std::function<void(std::vector<std::string> addresses, std::string error)>;
+
+  // `done` runs on the lookup's thread, or at once when there is nothing to look up (an address, or
+  // no host). It must be quick, and must not drop the lookup.
+  HostLookup(std::string host, Done done);
+  // Once this returns, `done` is neither running nor going to. Never waits for the resolver.
+  ~HostLookup();
+  HostLookup(const HostLookup&) = delete;
+
+ private:
+  struct State;
+
+  std::shared_ptr<State> state_;
+};
 
 // Whether this is an IPv4 or IPv6 address rather than a name.
 bool IsAddress(const std::string& host);
