@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <tuple>
+
 #include "net/gateway/ha_configuration.h"
 #include "net/gateway/ha_log.h"
 #include "net/gateway/wire.h"
@@ -58,6 +60,20 @@ TEST_F(GatewayStream, GivesTheSameEventsWhereverTheStreamIsCut) {
   EXPECT_EQ(configuration.getLocalPort(), 5000);
 }
 
+TEST_F(GatewayStream, TakesTheJoinAddressApartAtItsFirstColon) {
+  const std::tuple<std::string, std::string, int> cases[] = {
+      {"1.2.3.4:5000", "1.2.3.4", 5000},
+      {" gate.test\t: 443 ", "gate.test", 443},
+      {":+7", "", 7},
+  };
+  const HaConfiguration& configuration = HaApplicationContext::getConfiguration();
+  for (const auto& [address, host, port] : cases) {
+    EXPECT_EQ(EventsOf({JoinReply(1, address)}), "stage(1) joined()") << address;
+    EXPECT_EQ(configuration.getLocalIp(), host);
+    EXPECT_EQ(configuration.getLocalPort(), port);
+  }
+}
+
 TEST_F(GatewayStream, MakesTheKeyOfTheGatewaysBytesAsText) {
   EXPECT_EQ(EventsOf({OpenReply("ignored", 0) + Message("clear")}), "open() message(clear)");
   EXPECT_EQ(EventsOf({OpenReply("key") + Rc4("key")(Message("lan"))}, ""), "open() message(lan)");
@@ -101,6 +117,7 @@ TEST_F(GatewayStream, ClosesOnADamagedPacket) {
       {Packet(35, Hex("00000001 0002 C328")), "not UTF-8"},
       {JoinReply(1, "10.0.0.9"), "not an address with a port"},
       {JoinReply(1, "10.0.0.9:http"), "not an address with a port"},
+      {JoinReply(1, "1.2.3.4:5000:9"), "not an address with a port"},
       {OpenReply(""), "key is empty"},
   };
   for (const auto& [packet, error] : cases) {

@@ -16,11 +16,14 @@ void AdoptIds(const PacketHeader& header) {
   configuration.clientid = header.eid;
 }
 
+// The host is what comes before the first ':', and the port all that follows it.
 void AdoptLocalAddress(std::string_view address) {
-  std::vector<std::string> parts = Split(address, ':');
-  std::optional<int> port = parts.size() > 1 ? ParseInt(parts[1]) : std::nullopt;
+  const size_t colon = address.find(':');
+  std::optional<int> port =
+      colon == address.npos ? std::nullopt : ParseInt(address.substr(colon + 1));
   if (!port) throw FormatError(fmt::format("'{}' is not an address with a port", address));
-  HaApplicationContext::getConfiguration().SetLocalAddress(std::string(Trimmed(parts[0])), *port);
+  HaApplicationContext::getConfiguration().SetLocalAddress(
+      std::string(Trimmed(address.substr(0, colon))), *port);
 }
 
 ServiceInfo ReadService(MarshalableObject& packet) {
