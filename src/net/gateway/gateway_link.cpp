@@ -3,24 +3,17 @@
 #include <utility>
 
 #include "engine/game_time.h"
-#include "engine/web/resolver.h"
 #include "net/gateway/ha_log.h"
 #include "net/gateway/packets/requests.h"
 
 namespace skiff {
 namespace {
 
-std::vector<std::string> AddressesOf(const std::string& host) {
-  std::vector<std::string> addresses;
-  try {
-    addresses = ResolveHost(host);
-  } catch (const std::exception& failure) {
-    Log::Info(fmt::format("mailbi reason：{0}", failure.what()));
-  }
+void LogLookup(const std::vector<std::string>& addresses, const std::string& error) {
+  if (!error.empty()) Log::Info(fmt::format("mailbi reason：{0}", error));
   for (const std::string& address : addresses) {
     Log::Info(fmt::format("{0} {1}", address, address.find(':') == address.npos ? "IPv4" : "IPv6"));
   }
-  return addresses;
 }
 
 }  // namespace
@@ -37,6 +30,7 @@ GatewayLink::GatewayLink(Target target, HaNet::EventQueue& events)
 
 GatewayLink::~GatewayLink() {
   thread_.Stop();
+  lookup_.reset();
   session_.Close();
 }
 
@@ -47,6 +41,7 @@ void GatewayLink::WriteBytes(ProtoByteArray packet) {
 
 void GatewayLink::CloseSocket(uint32_t code) {
   thread_.Stop();
+  lookup_.reset();
   socket_.reset();
   session_.CloseSocket(code);
 }
@@ -56,8 +51,17 @@ void GatewayLink::TryPort() {
   const int port = target_.ports.front();
   target_.ports.pop_front();
   socket_.reset();
+  lookup_.emplace(
+      target_.host, [this, port](std::vector<std::string> addresses, std::string error) {
+        thread_.Post([this, port, addresses = std::move(addresses), error = std::move(error)] {
+          if (session_.closed()) return;
+          LogLookup(addresses, error);
+          ConnectTo(port, addresses);
+        });
+      });
+}
 
-  std::vector<std::string> addresses = AddressesOf(target_.host);
+void GatewayLink::ConnectTo(int port, const std::vector<std::string>& addresses) {
   connect_wait_.Start(TIME_connectWaiting);
   Log::Info(
       fmt::format("Connect ip={0} port={1} serviceId={2}", target_.host, port, target_.service_id));
@@ -133,6 +137,12 @@ void GatewayLink::OnTick() {
   if (session_.closed()) return;
   const double now = Time::SinceStartup();
   if (connect_wait_.PassedAt(now)) return OnAttemptFailed();
+  // Reading rests while the scripts are far behind, and what the gateway sends meanwhile waits
+  // unread, its answers to the keep-alives too: that silence is ours, not the gateway's.
+  if (connected_ && !events_.has_room()) {
+    wait_for_ack_ = false;
+    receive_wait_.Start(kReceiveTimeout);
+  }
   if (keepalive_check_.PassedAt(now)) {
     if (std::exchange(wait_for_ack_, true)) {
       return Fail(HaNet::Close_status_KeepaliveOutTime, "Close_status_KeepaliveOutTime");
@@ -155,6 +165,7 @@ void GatewayLink::Fail(HaNet::CloseCode code, const std::string& message) {
 
 void GatewayLink::Hangup() {
   connected_ = false;
+  lookup_.reset();
   socket_.reset();
   thread_.Finish();
 }

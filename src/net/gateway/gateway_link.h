@@ -1,12 +1,14 @@
 // One connection to the gateway, from the first port tried to its close. The socket, the session
-// and the time-outs all live on the link's own thread, which ends with the connection. The public
-// operations are for the main thread.
+// and the time-outs all live on the link's own thread, which ends with the connection; a name
+// lookup under way is left to end on its own. The public operations are for the main thread, and
+// none of them waits for the network.
 #pragma once
 
 #include <deque>
 #include <limits>
 #include <optional>
 
+#include "engine/web/resolver.h"
 #include "net/gateway/gateway_session.h"
 #include "net/socket/socket.h"
 
@@ -54,6 +56,7 @@ class GatewayLink {
   };
 
   void TryPort();
+  void ConnectTo(int port, const std::vector<std::string>& addresses);
   void OnAttemptFailed();
   void OnConnected();
   void OnBytes(BytesView bytes);
@@ -71,6 +74,7 @@ class GatewayLink {
   GatewaySession session_;
 
   SocketThread thread_;
+  std::optional<HostLookup> lookup_;  // dropped before the thread, to which it posts
   std::optional<Socket> socket_;
   bool connected_ = false;
 

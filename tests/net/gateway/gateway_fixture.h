@@ -72,15 +72,22 @@ class GatewayTest : public ScriptTest {
 
   Bytes Read(size_t count) {
     EXPECT_TRUE(StepUntil([&] { return peer.available() >= count; }));
-    return from_client_ ? (*from_client_)(peer.Take(count)) : peer.Take(count);
+    return Deciphered(peer.Take(count));
+  }
+  // The same without a frame, as while a script is busy. Less when the client has hung up.
+  Bytes ReadBusy(size_t count) {
+    WaitUntil([&] { return peer.available() >= count || peer.ended(); });
+    return Deciphered(peer.Take(count));
   }
 
-  void Write(const Bytes& packets) {
-    peer.Write((*to_client_)(packets));
+  void Write(const Bytes& packets) { peer.Write(Sealed(packets)); }
+  // The bytes that go on the wire for the next packets of this connection.
+  Bytes Sealed(const Bytes& packets) {
     for (BytesView rest = packets; !rest.empty(); ++written_) {
       size_t size = ByteReader(rest, std::endian::big).Read<uint32_t>();
       rest.remove_prefix(std::min(size, rest.size()));
     }
+    return (*to_client_)(packets);
   }
 
   // Writes, and waits without a frame until the link's thread has dealt with every packet.
@@ -95,6 +102,8 @@ class GatewayTest : public ScriptTest {
   RawPeer peer;
 
  private:
+  Bytes Deciphered(Bytes bytes) { return from_client_ ? (*from_client_)(std::move(bytes)) : bytes; }
+
   std::optional<wire::Rc4> to_client_;
   std::optional<wire::Rc4> from_client_;
   int written_ = 0;  // packets of this connection

@@ -1,3 +1,7 @@
+#include <condition_variable>
+#include <deque>
+#include <thread>
+
 #include "engine/web/resolver.h"
 #include "net/gateway/gateway_fixture.h"
 
@@ -5,6 +9,91 @@ namespace skiff {
 namespace {
 
 using namespace wire;
+using namespace std::chrono_literals;
+
+// The gateway's writes, in order, from a thread of their own: a client that does not read holds
+// back only that thread.
+class BackgroundWriter {
+ public:
+  explicit BackgroundWriter(RawPeer& peer) : thread_([this, &peer] { Run(peer); }) {}
+  // Once everything has been written, or the client has gone.
+  ~BackgroundWriter() {
+    Write({});
+    thread_.join();
+  }
+
+  void Write(Bytes bytes) {
+    std::lock_guard lock(mutex_);
+    waiting_.push_back(std::move(bytes));
+    changed_.notify_one();
+  }
+
+ private:
+  void Run(RawPeer& peer) {
+    for (;;) {
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock, [&] { return !waiting_.empty(); });
+      Bytes bytes = std::move(waiting_.front());
+      waiting_.pop_front();
+      lock.unlock();
+      if (bytes.empty()) return;
+      try {
+        peer.Write(bytes);
+      } catch (const std::system_error&) {
+        return;
+      }
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<Bytes> waiting_;  // an empty one ends the thread
+  std::thread thread_;
+};
+
+// Answers with the loopback address once the test opens it, or after half a minute. It notes its
+// lookups, and whether any resolver is still alive.
+class BlockingResolver : public Resolver {
+ public:
+  struct Gate {
+    int Count(const int& counter) {
+      std::lock_guard lock(mutex);
+      return counter;
+    }
+    void Open() {
+      std::lock_guard lock(mutex);
+      open = true;
+      changed.notify_all();
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool open = false;
+    int asked = 0;
+    int answered = 0;
+    int alive = 0;  // resolvers
+  };
+
+  explicit BlockingResolver(std::shared_ptr<Gate> gate) : gate_(std::move(gate)) {
+    std::lock_guard lock(gate_->mutex);
+    ++gate_->alive;
+  }
+  ~BlockingResolver() override {
+    std::lock_guard lock(gate_->mutex);
+    --gate_->alive;
+  }
+
+  std::vector<std::string> Resolve(const std::string&) override {
+    std::unique_lock lock(gate_->mutex);
+    ++gate_->asked;
+    gate_->changed.wait_for(lock, 30s, [&] { return gate_->open; });
+    ++gate_->answered;
+    return {"127.0.0.1"};
+  }
+
+ private:
+  const std::shared_ptr<Gate> gate_;
+};
 
 class GatewayLinkTest : public GatewayTest {
  protected:
@@ -51,6 +140,46 @@ TEST_F(GatewayLinkTest, ClosesWhenTheHostIsUnknown) {
   Run("gateway:Connect('gate.invalid', 443, 0, 7)");
   ExpectClose(3, "Close_status_ConnectOutTime");
   EXPECT_TRUE(Logged("mailbi reason：no such host"));
+}
+
+TEST_F(GatewayLinkTest, NothingWaitsForALookupUnderWay) {
+  struct Case {
+    const char* ending;
+    std::function<void()> end;
+    std::function<void()> then;  // what the scripts hear, once the lookup has ended
+  };
+  auto nothing_more = [&] {
+    Step(10);
+    EXPECT_EQ(Eval<int>("#heard"), 0);
+  };
+  for (const Case& ending : {
+           Case{"a close", [&] { Run("gateway:Close()"); },
+                [&] {
+                  EXPECT_EQ(Heard(2), "closed:0 6");
+                  nothing_more();
+                }},
+           Case{"a connect over it", [&] { Connect(peer.port()); },
+                [&] {
+                  ShakeHands();
+                  EXPECT_EQ(Heard(), "1");
+                  nothing_more();
+                }},
+           Case{"quit", [&] { Relaunch(); }, [&] { Step(10); }},
+       }) {
+    auto gate = std::make_shared<BlockingResolver::Gate>();
+    Service<Resolver>() = std::make_shared<BlockingResolver>(gate);
+    Run(fmt::format("gateway:Connect('slow.test', {}, 0, 7)", peer.port()));
+    ASSERT_TRUE(StepUntil([&] { return gate->Count(gate->asked) == 1; }));
+    Service<Resolver>().reset();  // the lookup keeps the one that it began with
+    Step(30);
+
+    ending.end();
+    EXPECT_EQ(gate->Count(gate->answered), 0) << ending.ending << " waited for the lookup";
+    gate->Open();
+    WaitUntil([&] { return gate->Count(gate->alive) == 0; });
+    ending.then();
+    EXPECT_FALSE(Logged("Connect ip=slow.test")) << ending.ending;
+  }
 }
 
 TEST_F(GatewayLinkTest, AMalformedPortListIsAScriptError) {
@@ -111,6 +240,46 @@ TEST_F(GatewayLinkTest, LivesWhileKeepalivesAreAnsweredAndClosesAfterSilence) {
   }
   ExpectClose(4, "Close_status_KeepaliveOutTime");
   EXPECT_THAT(silence, testing::AllOf(testing::Ge(20), testing::Le(42)));
+}
+
+TEST_F(GatewayLinkTest, ABusyScriptKeepsALinkWhoseGatewayAnswers) {
+  GoOnline();
+  Run("gateway:SetCallback(function(event, bytes) note(event, bytes and #bytes, bytes and "
+      "bytes:byte(1)) end)");
+  const int handshake = int(HaTraffic::Current().TotalReceiveCount);
+  constexpr int kMessages = 38;
+  constexpr size_t kSize = 1'000'000;
+  int answers = 0;
+  {
+    BackgroundWriter gateway(peer);
+    for (int i = 1; i <= kMessages; ++i) gateway.Write(Sealed(Message(Bytes(kSize, char(i)))));
+    // No frame runs, so the messages wait for the scripts, and reading stops behind them.
+    WaitUntil([&] {
+      return HaTraffic::Current().TotalReceiveCount >=
+             handshake + int(HaNet::EventQueue::kRoom / kSize);
+    });
+    for (int second = 3; second <= 150; second += 3, ++answers) {
+      clock->Advance(3);
+      Bytes keepalive = ReadBusy(28);
+      if (keepalive.size() < 28) {
+        ADD_FAILURE() << "closed after " << second << " s";
+        break;
+      }
+      EXPECT_EQ(keepalive.substr(12, 2), Hex("0024"));
+      gateway.Write(Sealed(KeepaliveReply()));
+    }
+    EXPECT_LT(HaTraffic::Current().TotalReceiveCount, handshake + kMessages);
+
+    // Frames run again, and the rest is read as the scripts take what waits.
+    std::string expected;
+    for (int i = 1; i <= kMessages; ++i) expected += fmt::format(" 255:{}:{}", kSize, i);
+    EXPECT_EQ(" " + Heard(kMessages), expected);
+  }
+  WaitUntil(
+      [&] { return HaTraffic::Current().TotalReceiveCount == handshake + kMessages + answers; });
+  EXPECT_TRUE(Eval<bool>("gateway:IsJoinedToHA()"));
+  Step(2);
+  EXPECT_EQ(Eval<int>("#heard"), 0);
 }
 
 TEST_F(GatewayLinkTest, AJoinAtStageTwoHasOnlyTheReadTimeOut) {

@@ -102,7 +102,7 @@ TEST_F(SocketManagerTest, ALeaveNoticeClosesTheSocketAndItsCallbackMayConnectAga
 TEST_F(SocketManagerTest, TheCloseOfOneLinkDoesNotEndTheNext) {
   GoOnline();
   Run("gateway:Close()");
-  GoOnline();
+  GoOnline();  // in the same frame, so the scripts hear nothing of the old link's close
 }
 
 TEST_F(SocketManagerTest, ACallbackMayDestroyTheManager) {

@@ -115,6 +115,19 @@ TEST_F(TcpClientTest, EventsWaitForACallbackThatMayFailRetryOrRelease) {
   EXPECT_TRUE(TakeError("oops"));
 }
 
+TEST_F(TcpClientTest, CloseAndReleaseDropAConnectUnderWay) {
+  RawPeer silent(RawPeer::Port::Silent);
+  const auto before = ResourcesInUse();
+  Run(fmt::format(R"(
+    client:Connect('127.0.0.1', {0}) client:Close()
+    other = TcpClient() other:SetCallback(note) other:Connect('127.0.0.1', {0}) other:Release()
+  )",
+                  silent.port()));
+  EXPECT_TRUE(StepUntil([&] { return ResourcesInUse() <= before; }));
+  EXPECT_EQ(ResourcesInUse().second, before.second);
+  EXPECT_EQ(Eval<int>("#heard"), 0);
+}
+
 TEST_F(TcpClientTest, ReleasedClientsLeaveNoThreadOrDescriptor) {
   Connect();
   const auto with_one = ResourcesInUse();
