@@ -270,9 +270,13 @@ TEST_F(GatewayLinkTest, ABusyScriptKeepsALinkWhoseGatewayAnswers) {
     }
     EXPECT_LT(HaTraffic::Current().TotalReceiveCount, handshake + kMessages);
 
-    // Frames run again, and the rest is read as the scripts take what waits.
+    // Frames run again, and the rest is read as the scripts take what waits. Each message may
+    // take its time under a sanitizer.
     std::string expected;
-    for (int i = 1; i <= kMessages; ++i) expected += fmt::format(" 255:{}:{}", kSize, i);
+    for (int i = 1; i <= kMessages; ++i) {
+      expected += fmt::format(" 255:{}:{}", kSize, i);
+      if (!StepUntil([&] { return Eval<int>("#heard") >= i; })) break;
+    }
     EXPECT_EQ(" " + Heard(kMessages), expected);
   }
   WaitUntil(
