@@ -97,15 +97,19 @@ void GatewaySession::HandlePacket(ProtoByteArray packet) {
   HaLog::LogWarning("Size = {}", length);
   HaLog::LogWarning("ReadByteBuff {} byte", length);
   HaTraffic::Current().TotalReceiveBytes += length;
-  ++HaTraffic::Current().TotalReceiveCount;
 
-  const KnownReply* reply = FindReply(type);
-  if (!reply) return HaLog::LogWarning("not support instruction {}", int(type));
-  HaLog::LogWarning("type={}", reply->name);
-  if (type != DIRECT_MESSAGE && type != GROUP_MESSAGE) {
-    HaLog::LogWarning("[Receive {}]", reply->name);
+  if (const KnownReply* reply = FindReply(type)) {
+    HaLog::LogWarning("type={}", reply->name);
+    if (type != DIRECT_MESSAGE && type != GROUP_MESSAGE) {
+      HaLog::LogWarning("[Receive {}]", reply->name);
+    }
+    reply->handle(packet, *this);
+  } else {
+    HaLog::LogWarning("not support instruction {}", int(type));
   }
-  reply->handle(packet, *this);
+  // Counted once handled, so that whoever sees the count finds the packet's event queued. A close
+  // has set the counts back to nothing.
+  if (!closed_) ++HaTraffic::Current().TotalReceiveCount;
 }
 
 Bytes GatewaySession::Seal(ProtoByteArray packet) {

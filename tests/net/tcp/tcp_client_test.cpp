@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <thread>
+
 #include "core/log/game_debug.h"
 #include "net/raw_peer.h"
 #include "net/tcp/network_manager.h"
@@ -117,6 +119,8 @@ TEST_F(TcpClientTest, EventsWaitForACallbackThatMayFailRetryOrRelease) {
 
 TEST_F(TcpClientTest, CloseAndReleaseDropAConnectUnderWay) {
   RawPeer silent(RawPeer::Port::Silent);
+  // ThreadSanitizer starts a thread of its own with the first that the program starts, for good.
+  std::thread([] {}).join();
   const auto before = ResourcesInUse();
   Run(fmt::format(R"(
     client:Connect('127.0.0.1', {0}) client:Close()
