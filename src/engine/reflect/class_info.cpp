@@ -75,14 +75,25 @@ std::optional<std::string> MethodInfo::Try(const Overload& overload, Invocation&
     return std::nullopt;
   } catch (const TypeError& mismatch) {
     if (call.converting < 0) throw;
-    size_t index = call.converting;
-    const auto& names = overload.parameter_names;
-    return fmt::format("bad argument #{}{}: {}", index + 1,
-                       index < names.size() ? " '" + names[index] + "'" : "", mismatch.what());
+    return DescribeMismatch(overload, call, mismatch);
   }
 }
 
-void MethodInfo::Invoke(Invocation& call) const {
+std::string MethodInfo::DescribeMismatch(const Overload& overload, const Invocation& call,
+                                         const TypeError& mismatch) {
+  size_t index = call.converting;
+  const auto& names = overload.parameter_names;
+  return fmt::format("bad argument #{}{}: {}", index + 1,
+                     index < names.size() ? " '" + names[index] + "'" : "", mismatch.what());
+}
+
+void MethodInfo::Reject(const Invocation& call, const TypeError& mismatch) const {
+  if (call.converting < 0) throw;
+  throw InvocationError(fmt::format("{}.{}: {}", owner->name, name,
+                                    DescribeMismatch(overloads.front(), call, mismatch)));
+}
+
+void MethodInfo::InvokeOverloads(Invocation& call) const {
   if (overloads.size() == 1) {
     auto fault = Try(overloads.front(), call);
     if (!fault) return;

@@ -63,7 +63,16 @@ class MethodInfo {
 
   // Runs the first overload that takes the arguments. When none does, throws `TypeError` naming
   // the method and the argument.
-  void Invoke(Invocation& call) const;
+  void Invoke(Invocation& call) const {
+    // Inline and without the search: every call from a script comes this way, and most methods
+    // have one overload.
+    if (overloads.size() != 1 || overloads.front().exact_count) return InvokeOverloads(call);
+    try {
+      overloads.front().invoker(call);
+    } catch (const TypeError& mismatch) {
+      Reject(call, mismatch);
+    }
+  }
 
   std::string name;
   const ClassInfo* owner = nullptr;
@@ -72,8 +81,13 @@ class MethodInfo {
   bool for_scripts = true;
 
  private:
+  void InvokeOverloads(Invocation& call) const;
+  // Throws the lone overload's `mismatch` on, naming the method and argument when it is theirs.
+  [[noreturn]] void Reject(const Invocation& call, const TypeError& mismatch) const;
   // Gives what is wrong with the arguments, when the overload does not take them.
   static std::optional<std::string> Try(const Overload& overload, Invocation& call);
+  static std::string DescribeMismatch(const Overload& overload, const Invocation& call,
+                                      const TypeError& mismatch);
 };
 
 class PropertyInfo {
