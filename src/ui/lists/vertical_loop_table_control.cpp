@@ -139,11 +139,9 @@ void VerticalLoopTableControl::FollowOrigin() {
   float by = -std::round(BoxOf(top_slot_).y);
   if (std::abs(by) < 2 * kFarFromOrigin) return;
   ScrollView->ShiftOrigin({0, by});
-  for (size_t slot = 0; slot < boxes_.size(); ++slot) {
-    boxes_[slot].y += by;
-    if (SceneObject* item = ItemAt(int(slot))) {
-      item->transform().SetLocalPosition({0, boxes_[slot].y, 0});
-    }
+  for (int slot = 0; slot < int(boxes_.size()); ++slot) {
+    BoxOf(slot).y += by;
+    PlaceItem(slot);
   }
 }
 
@@ -182,7 +180,11 @@ void VerticalLoopTableControl::UpdateItemHeight(int slot) {
 void VerticalLoopTableControl::PlaceTopEdge(int slot, float y) {
   Box& box = BoxOf(slot);
   box.y = y - box.center - box.extent;
-  if (SceneObject* item = ItemAt(slot)) item->transform().SetLocalPosition({0, box.y, 0});
+  PlaceItem(slot);
+}
+
+void VerticalLoopTableControl::PlaceItem(int slot) {
+  if (SceneObject* item = ItemAt(slot)) item->transform().SetLocalPosition({0, BoxOf(slot).y, 0});
 }
 
 void VerticalLoopTableControl::StackTopItem() {

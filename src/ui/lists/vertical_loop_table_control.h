@@ -64,6 +64,8 @@ class VerticalLoopTableControl final : public LoopList {
   void UpdateItemHeight(int slot);
 
   void PlaceTopEdge(int slot, float y);
+  // Puts the slot's item where its box is.
+  void PlaceItem(int slot);
   void StackTopItem();
   void StackDownFrom(int slot);
   void TrackFirstItem();
