@@ -8,7 +8,6 @@
 #include "core/log/game_debug.h"
 #include "core/text/bool_text.h"
 #include "core/text/multi_language_manager.h"
-#include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/game_time.h"
 #include "engine/host/crash_reporter.h"
@@ -117,8 +116,7 @@ void GameLoading::OnWake() {
   const Component* running = Instance();
   if (!running) running = LuaMain::Instance();
   if (running) {
-    Log::Error("GameLoading.Instance already exist, on " + running->object().Path() +
-               ": the one added to " + object().Path() + " removes itself");
+    LogSecondInstance("GameLoading", *running, *this);
     return DestroyNow(this);
   }
   Slot<BootState>().instance = this;

@@ -37,10 +37,14 @@ void LuaHost::RunEntryScript(const std::string& name) {
   CodeHandler::Run();
 }
 
+void LogSecondInstance(const std::string& kind, const Component& running, const Component& added) {
+  Log::Error(kind + ".Instance already exist, on " + running.object().Path() +
+             ": the one added to " + added.object().Path() + " removes itself");
+}
+
 bool LuaHost::RefuseBeside(const LuaHost* running, const std::string& kind) {
   if (!running || running == this) return false;
-  Log::Error(kind + ".Instance already exist, on " + running->object().Path() +
-             ": the one added to " + object().Path() + " removes itself");
+  LogSecondInstance(kind, *running, *this);
   refused_ = true;
   DestroyNow(this);
   return true;

@@ -18,6 +18,10 @@
 
 namespace skiff {
 
+// Start-up and the game's Lua host each run once a client. Logs that `added` gives way to
+// `running`, the one of that kind that lives.
+void LogSecondInstance(const std::string& kind, const Component& running, const Component& added);
+
 class LuaHost : public Component {
  public:
   static bool IsAndroid64bit() { return sizeof(void*) == 8; }
