@@ -111,20 +111,33 @@ TEST_F(BootTest, EachLinkOfTheAgreementOpensItsPageOnce) {
 }
 
 TEST_F(BootTest, AScriptCannotStartTheClientASecondTime) {
+  source.Write("scripts/testmain.lua", "print('testmain ran') return {}");
   ASSERT_TRUE(BootScript(R"lua(
     print("main ran")
     story, keys = "", 0
     HotkeyHandler.Instance:AddHotKey(KeyCode.H)
     HotkeyHandler.Instance:SetKeyDownCallback(function() keys = keys + 1 end)
-    local function kept(object, type) return object:GetComponent(type) ~= nil end
     return {
       start = function()
-        SceneObject.New("again"):AddComponent("GameLoading")
-        SceneObject.Find("GameRoot"):AddComponent("LuaMain")
-        SceneObject.New("twin"):AddComponent(LuaMain)
-        assert(not kept(SceneObject.Find("again"), GameLoading))
-        assert(not kept(SceneObject.Find("twin"), LuaMain))
-        assert(#SceneObject.Find("GameRoot"):GetComponents(LuaMain) == 1)
+        -- Should a second host run after all, it adds nothing, so that the test ends soon.
+        if SceneObject.Find("started") then return end
+        SceneObject.New("started")
+        local root = SceneObject.Find("GameRoot")
+        local added = {
+          SceneObject.New("again"):AddComponent("GameLoading"),
+          root:AddComponent("LuaMain"),
+          SceneObject.New("twin"):AddComponent(LuaMain),
+          SceneObject.New("test"):AddComponent("TestLuaMain"),
+        }
+        local stayed = #root:GetComponents(LuaMain) - 1
+        for _, component in pairs(added) do
+          if Utils.IsObjectExist(component) then stayed = stayed + 1 end
+        end
+        -- Going, a second one takes nothing of the running host's with it.
+        local hosts = root:GetComponents(LuaMain)
+        for i = 2, #hosts do Object.DestroyNow(hosts[i]) end
+        for _, name in ipairs {"again", "twin", "test"} do Object.DestroyNow(SceneObject.Find(name)) end
+        assert(stayed == 0, stayed .. " stayed")
       end,
       update = function()
         story = story .. "u"
@@ -139,15 +152,20 @@ TEST_F(BootTest, AScriptCannotStartTheClientASecondTime) {
   Input::Inject::KeyPress(KeyCode::H);
   Step();
 
-  EXPECT_EQ(CountLogged("GameLoading.Instance already exist"), 2);
-  EXPECT_EQ(CountLogged("LuaMain.Instance already exist"), 2);
+  EXPECT_EQ(CountLogged("GameLoading.Instance already exist, on "), 1);
+  EXPECT_TRUE(Logged("the GameLoading added to again removes itself"));
+  EXPECT_EQ(CountLogged("LuaMain.Instance already exist, on GameRoot: the LuaMain added to "), 2);
+  EXPECT_TRUE(Logged("the TestLuaMain added to test removes itself"));
+  EXPECT_TRUE(
+      Logged("LuaMain.Instance already exist, on GameRoot: the GameLoading added to later"));
   EXPECT_TRUE(TakeError("already exist, on "));
   EXPECT_EQ(GameLoading::Instance(), nullptr);
   EXPECT_EQ(LuaMain::Instance(), host);
   EXPECT_EQ(FindComponents<GameLoading>().size(), 0u);
-  EXPECT_EQ(FindComponents<LuaMain>().size(), 1u);
+  EXPECT_EQ(FindComponents<LuaHost>().size(), 1u);
   EXPECT_EQ(CountLogged("current Time"), 1);
   EXPECT_EQ(CountLogged("main ran"), 1);
+  EXPECT_EQ(CountLogged("testmain ran"), 0);
   // The host that runs keeps its frame calls and its hot keys.
   EXPECT_EQ(host->luaState()->Run("return story .. keys").text(), "uuuuuu1");
 

@@ -70,5 +70,28 @@ TEST_F(SceneRunToolTest, AMissingFunctionIsLogged) {
   EXPECT_TRUE(TakeError("testmain.AddScene"));
 }
 
+TEST_F(SceneRunToolTest, AnotherHostGivesWayToTheTestHost) {
+  StartHost();
+  Run(R"lua(
+    for _, kind in ipairs {"TestLuaMain", "LuaMain"} do
+      local object = SceneObject.New("second " .. kind)
+      object:AddComponent(kind)
+      Object.DestroyNow(object)
+    end
+  )lua");
+  EXPECT_TRUE(
+      Logged("TestLuaMain.Instance already exist, on Host: the TestLuaMain added to second"));
+  EXPECT_TRUE(Logged("TestLuaMain.Instance already exist, on Host: the LuaMain added to second"));
+  EXPECT_TRUE(TakeError("removes itself"));
+  EXPECT_EQ(FindComponents<LuaHost>().size(), 1u);
+  EXPECT_EQ(LuaMain::Instance(), nullptr);
+
+  Step();
+  EXPECT_EQ(Run("return frames").number(), 3);
+  tool->Test();
+  EXPECT_EQ(Story(),
+            "start() AddScene(1000) SetSceneItemLen(100) SetSceneRunSpeed(1) StartTestScene() ");
+}
+
 }  // namespace
 }  // namespace skiff

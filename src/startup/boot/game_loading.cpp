@@ -24,7 +24,7 @@
 #include "settings/game_version.h"
 #include "settings/project_icon_setting.h"
 #include "startup/boot/update_chain.h"
-#include "startup/host/lua_main.h"
+#include "startup/client_run.h"
 #include "startup/texts.h"
 #include "startup/views/agreement_view_controller.h"
 #include "startup/views/game_loading_view_controller.h"
@@ -110,16 +110,9 @@ GameLoading* GameLoading::Instance() { return Slot<BootState>().instance; }
 bool GameLoading::IsFirstRun() { return Slot<BootState>().first_run; }
 bool GameLoading::HasBooted() { return Slot<BootState>().booted; }
 
-// One start-up per client: a second one would make a second "GameRoot" and Lua state. The client
-// has started while either this or the Lua host that it leaves behind lives.
+// A second start-up would make a second "GameRoot" and Lua state.
 void GameLoading::OnWake() {
-  const Component* running = Instance();
-  if (!running) running = LuaMain::Instance();
-  if (running) {
-    LogSecondInstance("GameLoading", *running, *this);
-    return DestroyNow(this);
-  }
-  Slot<BootState>().instance = this;
+  if (ClientRun::Take(ClientRun::Place::StartUp, *this)) Slot<BootState>().instance = this;
 }
 
 void GameLoading::OnStart() {

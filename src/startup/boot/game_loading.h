@@ -20,7 +20,7 @@ class GameLoading : public Component {
   static constexpr char andriodUpdateFileName[] = "andriodUpdateInfo.json";
 
   // Null before it wakes and once it is destroyed. One added while it or the Lua host lives logs an
-  // error and removes itself, so that scripts cannot start the client twice.
+  // error and removes itself (see `ClientRun`), so that scripts cannot start the client twice.
   static GameLoading* Instance();
   // False once an earlier run has passed the agreement.
   static bool IsFirstRun();

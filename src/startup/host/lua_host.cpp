@@ -5,11 +5,11 @@
 #include "assets/formats/lua_file_utils.h"
 #include "core/log/game_debug.h"
 #include "core/timers/update_manager.h"
-#include "engine/base/log.h"
 #include "engine/game_time.h"
 #include "net/gateway/socket_manager.h"
 #include "platform/device/platform_api.h"
 #include "platform/voice/audio_record.h"
+#include "startup/client_run.h"
 #include "startup/host/code_handler.h"
 #include "startup/views/game_loading_view_controller.h"
 #include "ui/hud/hud.h"
@@ -37,17 +37,10 @@ void LuaHost::RunEntryScript(const std::string& name) {
   CodeHandler::Run();
 }
 
-void LogSecondInstance(const std::string& kind, const Component& running, const Component& added) {
-  Log::Error(kind + ".Instance already exist, on " + running.object().Path() +
-             ": the one added to " + added.object().Path() + " removes itself");
-}
-
-bool LuaHost::RefuseBeside(const LuaHost* running, const std::string& kind) {
-  if (!running || running == this) return false;
-  LogSecondInstance(kind, *running, *this);
-  refused_ = true;
-  DestroyNow(this);
-  return true;
+void LuaHost::OnWake() {
+  if (!ClientRun::Take(ClientRun::Place::LuaHost, *this)) return;
+  hosting_ = true;
+  WakeHost();
 }
 
 void LuaHost::OnStart() {
@@ -80,7 +73,7 @@ void LuaHost::OnPause(bool paused) {
 }
 
 void LuaHost::OnDestroy() {
-  if (refused_) return;  // the services are the running host's
+  if (!hosting_) return;  // the services are the running host's
   state_.reset();
   PlatformAPI::Release();
   AudioRecord::Release();

@@ -7,6 +7,9 @@
 //   pause(false, seconds)     on coming back, with the time spent away
 //
 // Any of them may be missing. An error in one is logged and ends that hook.
+//
+// One host runs at a time: another that a script adds gives way as it wakes (see `ClientRun`),
+// before it has made anything, and releases nothing when it goes.
 #pragma once
 
 #include <memory>
@@ -17,10 +20,6 @@
 #include "script/lua_state.h"
 
 namespace skiff {
-
-// Start-up and the game's Lua host each run once a client. Logs that `added` gives way to
-// `running`, the one of that kind that lives.
-void LogSecondInstance(const std::string& kind, const Component& running, const Component& added);
 
 class LuaHost : public Component {
  public:
@@ -37,9 +36,8 @@ class LuaHost : public Component {
   // Throws `ScriptError` when the script is missing, fails or returns no table.
   void RunEntryScript(const std::string& name);
 
-  // For a host of which one runs at a time: when `running` is another host, logs an error and
-  // removes this one at once, before it has made or released anything. True when it did.
-  bool RefuseBeside(const LuaHost* running, const std::string& kind);
+  // The host's wake, once it has taken the client's place of Lua host.
+  virtual void WakeHost() = 0;
 
   bool initDone() const { return init_done_; }
   void CallUpdate();
@@ -48,6 +46,7 @@ class LuaHost : public Component {
   void ReleaseDroppedReferences();
 
  private:
+  void OnWake() final;
   void OnStart() override;
   void OnPause(bool paused) override;
   void OnDestroy() override;
@@ -55,7 +54,7 @@ class LuaHost : public Component {
   std::unique_ptr<LuaState> state_;
   Callback start_, update_, late_update_, pause_;
   bool init_done_ = false;
-  bool refused_ = false;
+  bool hosting_ = false;
   std::optional<double> paused_at_;
   Subscription overlay_reset_;
 };

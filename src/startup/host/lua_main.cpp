@@ -25,8 +25,7 @@ void LuaMain::CreatePurchases() {
   });
 }
 
-void LuaMain::OnWake() {
-  if (RefuseBeside(Instance(), "LuaMain")) return;
+void LuaMain::WakeHost() {
   Slot<Ref<LuaMain>>() = this;
   SocketManager::CreateInstance();
   WWWRequest::CreateInstance();

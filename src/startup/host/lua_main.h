@@ -1,6 +1,5 @@
 // The game's Lua host. Start-up puts it on the root UI object as its last step; it creates the
-// services that the scripts use, and runs "main". There is one: another, added while it lives,
-// logs an error and removes itself.
+// services that the scripts use, and runs "main".
 #pragma once
 
 #include "engine/base/signal.h"
@@ -15,7 +14,7 @@ class LuaMain : public LuaHost {
   static void CreatePurchases();
 
  private:
-  void OnWake() override;
+  void WakeHost() override;
   void OnFrame() override;
   void OnLateFrame() override;
 };

@@ -15,7 +15,7 @@ namespace skiff {
 
 TestLuaMain* TestLuaMain::Instance() { return Slot<Ref<TestLuaMain>>(); }
 
-void TestLuaMain::OnWake() {
+void TestLuaMain::WakeHost() {
   Slot<Ref<TestLuaMain>>() = this;
   SocketManager::CreateInstance();
   AudioRecord::CreateInsatnce();

@@ -10,7 +10,7 @@ class TestLuaMain : public LuaHost {
   static TestLuaMain* Instance();
 
  private:
-  void OnWake() override;
+  void WakeHost() override;
   void OnFrame() override;
   void OnLateFrame() override { CallLateUpdate(); }
 };
