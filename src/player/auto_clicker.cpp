@@ -18,9 +18,18 @@ void AutoClicker::Look() {
       target.pressed = {};
     } else if (hit->object.handle() != target.pressed && !Input::Inject::Pending()) {
       target.pressed = hit->object.handle();
+      target.ever = true;
       Input::Inject::Click(*point);
     }
   }
+}
+
+std::vector<std::string> AutoClicker::Unpressed() const {
+  std::vector<std::string> paths;
+  for (const Target& target : targets_) {
+    if (!target.ever) paths.push_back(target.path);
+  }
+  return paths;
 }
 
 }  // namespace skiff

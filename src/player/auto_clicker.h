@@ -15,11 +15,14 @@ class AutoClicker {
 
   // Between frames.
   void Look();
+  // The paths that have pressed nothing so far, as they were given.
+  std::vector<std::string> Unpressed() const;
 
  private:
   struct Target {
     std::string path;
     Handle pressed;  // what was pressed for it, for as long as that stays in view
+    bool ever = false;
   };
 
   std::vector<Target> targets_;

@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
   command.add_option("--data", options.data_folder, "Where downloads and preferences are kept")
       ->type_name("DIR")
       ->required();
-  command.add_flag("--headless", options.headless, "Open no window, and print each message box");
+  command.add_flag("--headless", options.headless,
+                   "Open no window, and print each dialog that waits for an answer");
   command.add_option("--device", options.device_file, "A JSON file that stands in for a phone")
       ->type_name("FILE");
   command

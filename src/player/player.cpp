@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <thread>
 
@@ -16,7 +17,7 @@
 #include "player/device/simulated_device.h"
 #include "player/package_check.h"
 #include "startup/boot/game_loading.h"
-#include "startup/views/native_dialogue_view_controller.h"
+#include "startup/views/built_in_view.h"
 
 namespace skiff {
 namespace {
@@ -72,14 +73,23 @@ class FramePacer {
   std::chrono::steady_clock::time_point due_ = std::chrono::steady_clock::now();
 };
 
-ExitStatus RunFrames(Engine& engine, const PlayerOptions& options) {
+void OpenWindow() {
+  try {
+    Display::OpenWindow("Skiff");
+  } catch (const std::exception& failure) {
+    throw std::runtime_error(std::string(failure.what()) +
+                             "; run with --headless to play without one");
+  }
+}
+
+ExitStatus RunFrames(Engine& engine, const PlayerOptions& options, AutoClicker& clicker) {
   FramePacer pacer(options.frames_per_second);
-  AutoClicker clicker(options.clicks);
   for (;;) {
     engine.Step();
     if (!GameLoading::HasBooted()) return kExitUnusable;
     if (engine.quit_requested() || interrupted) return kExitQuit;
     if (options.timeout_seconds > 0 && Time::SinceStartup() >= options.timeout_seconds) {
+      std::fprintf(stderr, "skiff: timed out after %g seconds\n", options.timeout_seconds);
       return kExitTimedOut;
     }
     clicker.Look();
@@ -106,16 +116,22 @@ ExitStatus RunPlayer(const PlayerOptions& options) {
   DesktopHost::ProvideServices();
   if (device) device->ProvideServices();
   if (options.headless) {
-    NativeDialogueViewController::Opened().Listen(
-        [](const std::string& text) { Log::Info("Message box: " + text); });
+    DialogShown().Listen([](const std::string& dialog, const std::string& text) {
+      Log::Info(dialog + ": " + text);
+    });
     // From the start, since the last frame may show what earlier ones drew into textures.
     if (!options.screenshot_file.empty()) Display::OpenOffScreen();
   } else {
-    Display::OpenWindow("Skiff");
+    OpenWindow();
   }
 
   Scenes::Load("Loading", RequireTemplate(GameLoading::kFirstScene), Scenes::Mode::Replace);
-  ExitStatus status = RunFrames(engine, options);
+  AutoClicker clicker(options.clicks);
+  ExitStatus status = RunFrames(engine, options, clicker);
+  for (const std::string& path : clicker.Unpressed()) {
+    std::printf("skiff: --click %s pressed nothing\n", path.c_str());
+  }
+  std::fflush(stdout);
   if (!options.screenshot_file.empty()) Display::SaveScreenshot(options.screenshot_file);
   return status;
 }

@@ -58,6 +58,20 @@ TEST_F(PlayerTest, AHeadlessRunPrintsItsMessageBoxes) {
   EXPECT_THAT(player.output(), HasSubstr("包内资源配置信息丢失，请重新下载游戏"));
 }
 
+// A first launch that nobody answers: it says what it waits for, that it timed out, and which
+// buttons it never found.
+TEST_F(PlayerTest, AHeadlessRunSaysWhatItWaitsForAndWhatItMissed) {
+  Process player({BuildPath("bin/skiff"), "--package", package, "--data", data, "--headless",
+                  "--timeout", "4", "--click", "AgreeButton", "--click", "Nowhere/Button"});
+  EXPECT_EQ(player.Wait(), 3);
+  std::string output = player.output();
+  EXPECT_THAT(output, HasSubstr("Agreement: 用户协议与隐私政策 "));
+  EXPECT_THAT(output, testing::ContainsRegex("Update prompt: 游戏内容更新 需要更新 .+游戏内容\n"));
+  EXPECT_THAT(output, testing::EndsWith("\nskiff: --click Nowhere/Button pressed nothing\n"));
+  EXPECT_THAT(output, testing::Not(HasSubstr("AgreeButton pressed nothing")));
+  EXPECT_EQ(player.errors(), "skiff: timed out after 4 seconds\n");
+}
+
 TEST_F(PlayerTest, WhatCannotStartSaysWhyInOneLine) {
   auto expect_refusal = [](const std::vector<std::string>& command, const std::string& named) {
     Process player(command);
@@ -67,6 +81,11 @@ TEST_F(PlayerTest, WhatCannotStartSaysWhyInOneLine) {
   expect_refusal({BuildPath("bin/skiff"), "--package", package}, "--data");
   expect_refusal(Player({}, {"--fps", "fast"}), "--fps");
   expect_refusal(Player({}, {"--device", folder.Write("phone.json", "{")}), "phone.json");
+
+  Process windowed({BuildPath("bin/skiff"), "--package", package, "--data", data}, {},
+                   {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_RUNTIME_DIR=" + folder.path()});
+  EXPECT_EQ(windowed.Wait(), 2);
+  EXPECT_THAT(windowed.errors(), HasSubstr("there is no display; run with --headless"));
 
   ReplaceFile(package + "/Textures/PackageConfig.bytes", "[");
   expect_refusal(Player({}), "PackageConfig.bytes");

@@ -1,10 +1,27 @@
 #include "startup/views/built_in_view.h"
 
 #include "engine/content/asset.h"
+#include "toolkit/controls/ui_button.h"
 #include "toolkit/input/ui_camera.h"
+#include "toolkit/text/printer/markup.h"
+#include "toolkit/text/ui_label.h"
 #include "toolkit/ui_tools.h"
 
 namespace skiff {
+namespace {
+
+struct Dialogs {
+  Signal<const std::string&, const std::string&> shown;
+};
+
+bool IsCaption(const UILabel& label, const SceneObject& view) {
+  for (const Transform* at = &label.transform(); at && at != &view.transform(); at = at->parent()) {
+    if (at->object().GetComponent<UIButton>()) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 const SceneObject& RequireTemplate(const std::string& resource) {
   auto* original = Resources::Load<SceneObject>(resource);
@@ -26,6 +43,18 @@ SceneObject& FindElement(const Component& view, const std::string& path) {
 
 void ThrowMissingComponent(const SceneObject& element) {
   throw std::runtime_error("The element " + element.Path() + " lacks the component its view needs");
+}
+
+Signal<const std::string&, const std::string&>& DialogShown() { return Slot<Dialogs>().shown; }
+
+std::string TextOf(const SceneObject& view) {
+  std::string text;
+  for (const UILabel* label : view.GetComponentsInChildren<UILabel>()) {
+    std::string line = MirelText::StripSymbols(label->text());
+    if (line.empty() || IsCaption(*label, view)) continue;
+    text += (text.empty() ? "" : " ") + line;
+  }
+  return text;
 }
 
 }  // namespace skiff

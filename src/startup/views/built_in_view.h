@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/base/signal.h"
 #include "engine/base/slot.h"
 #include "engine/scene/scene_object.h"
 
@@ -17,6 +18,13 @@ SceneObject& InstantiateView(const std::string& resource, SceneObject* parent = 
 SceneObject& FindElement(const Component& view, const std::string& path);
 
 [[noreturn]] void ThrowMissingComponent(const SceneObject& element);
+
+// Raised as a view shows that waits for the user's answer (a message, an update prompt, the
+// agreement), with what that view is called and then its text: for a host without a screen.
+Signal<const std::string&, const std::string&>& DialogShown();
+
+// The text of the labels under `view` that show, as they read, but for the buttons' captions.
+std::string TextOf(const SceneObject& view);
 
 template <class T>
 T* FindElement(const Component& view, const std::string& path) {

@@ -76,10 +76,12 @@ void GameLoadingViewController::ChangeParentLayer(Transform* parent) {
 
 void GameLoadingViewController::ShowDownloadTip(std::function<void()> on_ok) {
   ShowPrompt(*view_.DownloadObj, std::move(on_ok));
+  Asked(*view_.DownloadObj);
 }
 
 void GameLoadingViewController::ShowUpdateTip(std::function<void()> on_ok) {
   ShowPrompt(*view_.UpdateTipObj, std::move(on_ok));
+  Asked(*view_.UpdateTipObj);
 }
 
 void GameLoadingViewController::ShowUpdateInfo(std::function<void()> on_ok,
@@ -88,6 +90,7 @@ void GameLoadingViewController::ShowUpdateInfo(std::function<void()> on_ok,
   view_.UpdateRes_CurVersion->SetText("");
   view_.UpdateRes_TargetVersion->SetText("");
   view_.UpdateRes_TotleSize->SetText(LocalText(Texts::kUpdateSize, size_text));
+  Asked(*view_.UpdateInfoObj);
 }
 
 void GameLoadingViewController::ShowUpdateSlider(std::function<void()> on_ok, int progress,
@@ -114,6 +117,10 @@ void GameLoadingViewController::ShowPrompt(SceneObject& panel, std::function<voi
   view_.tipsLbl->object().SetActive(false);
   view_.VersionLabel_UILabel->object().SetActive(false);
   callback_ = std::move(on_ok);
+}
+
+void GameLoadingViewController::Asked(const SceneObject& prompt) {
+  DialogShown()("Update prompt", TextOf(prompt));
 }
 
 void GameLoadingViewController::OnOk() {

@@ -1,5 +1,6 @@
 // The loading screen: a picture, a tip line, and at most one of the update's four panels. A
-// prompt's OK hides the panel and then calls its callback, which may show one again.
+// prompt's OK hides the panel and then calls its callback, which may show one again. Each prompt
+// raises `DialogShown` as it shows.
 #pragma once
 
 #include <functional>
@@ -40,6 +41,8 @@ class GameLoadingViewController : public BuiltInView<GameLoadingViewController>,
   void OnDestroy() override;
   void ShowOnly(SceneObject* panel);
   void ShowPrompt(SceneObject& panel, std::function<void()> on_ok);
+  // Once the prompt reads as it should; the progress panel asks nothing.
+  static void Asked(const SceneObject& prompt);
   void OnOk();
 
   GameLoadingView view_;

@@ -9,10 +9,6 @@ namespace {
 
 constexpr Vector3 kLoneButtonPosition{0, -158, 0};
 
-struct DialogueEvents {
-  Signal<const std::string&> opened;
-};
-
 // A short caption is spread out to fill its button.
 void SetCaption(UILabel& label, const std::string& caption) {
   size_t characters = DecodeUtf8(caption).size();
@@ -23,12 +19,8 @@ void SetCaption(UILabel& label, const std::string& caption) {
 }  // namespace
 
 void NativeDialogueViewController::OpenView(Message message) {
-  Opened()(message.text);
+  DialogShown()("Message box", message.text);
   Open(NativeDialogueViewPath, SceneObject::Find("/GameRoot/UIRoot")).Show(std::move(message));
-}
-
-Signal<const std::string&>& NativeDialogueViewController::Opened() {
-  return Slot<DialogueEvents>().opened;
 }
 
 void NativeDialogueViewController::SetUp() {

@@ -25,10 +25,8 @@ class NativeDialogueViewController : public BuiltInView<NativeDialogueViewContro
     std::optional<std::string> cancelLabel;
   };
 
+  // Raises `DialogShown` with the text.
   static void OpenView(Message message);
-
-  // Raised with the text of each message, for a host without a screen.
-  static Signal<const std::string&>& Opened();
 
   const Message& message() const { return message_; }
 
