@@ -3,6 +3,7 @@
 #include "assets/loading/asset_bundle_info.h"
 #include "assets/loading/asset_type.h"
 #include "core/log/game_debug.h"
+#include "engine/content/asset.h"
 #include "engine/content/unused_assets.h"
 #include "engine/host/host.h"
 #include "engine/render/texture.h"
@@ -24,6 +25,20 @@ void LogFailedLoad(const std::string& path) {
   GameDebug::LogError("LoadAssetAsync Error! " + path);
 }
 
+// A path that names no group is refused; one of the built-in resources is a likely mistake, whose
+// remedy the refusal should name.
+template <class Load>
+auto ByPath(const std::string& path, Load load) {
+  try {
+    return load();
+  } catch (const std::invalid_argument& refusal) {
+    if (!Resources::Exists(path)) throw;
+    throw std::invalid_argument(std::string(refusal.what()) + "; " + path +
+                                " is one of the package's built-in resources, which "
+                                "Utils.GetResourcesData loads");
+  }
+}
+
 void LoadForScripts(int event_id, const std::string& path, float priority, Keep keep) {
   auto on_finish = [=](Object* asset) {
     if (asset && keep == Keep::Yes) KeepAsset(*asset);
@@ -33,7 +48,9 @@ void LoadForScripts(int event_id, const std::string& path, float priority, Keep 
     GlobalEventHanlder::Call(event_id, path, nullptr);
     LogFailedLoad(path);
   };
-  Loader().LoadAssetAsync(path, on_finish, on_error, &AssetType::Any(), priority);
+  ByPath(path, [&] {
+    return Loader().LoadAssetAsync(path, on_finish, on_error, &AssetType::Any(), priority);
+  });
 }
 
 }  // namespace
@@ -54,7 +71,9 @@ bool IsExist(const std::string& path) {
   return AssetManager::GetResInfo(AssetManager::GetBundleName(path)) != nullptr;
 }
 
-Object* Load(const std::string& path) { return Loader().LoadAsset(path, &AssetType::Any()); }
+Object* Load(const std::string& path) {
+  return ByPath(path, [&] { return Loader().LoadAsset(path, &AssetType::Any()); });
+}
 
 Object* LoadAnim(const std::string& path) {
   Object* asset = Load(path);
@@ -82,7 +101,8 @@ void LoadAsync(const std::string& path, OnLoadAssetCallback callback) {
     if (callback) callback(nullptr, LoadErrorCode::AssetLoadFail);
     LogFailedLoad(path);
   };
-  Loader().LoadAssetAsync(path, on_finish, on_error, &AssetType::Any());
+  ByPath(path,
+         [&] { return Loader().LoadAssetAsync(path, on_finish, on_error, &AssetType::Any()); });
 }
 
 void LoadStreamingAssetsText(int eventId, const std::string& path) {

@@ -41,6 +41,10 @@ std::optional<std::string> FindFile(const std::string& path) {
   return found;
 }
 
+std::string PathInPackage(const std::string& path) {
+  return Host::Current().package_folder + "/resources/" + path;
+}
+
 }  // namespace
 
 AssetFormat::AssetFormat(std::initializer_list<std::string_view> extensions, Decode decode) {
@@ -63,7 +67,7 @@ Object* DecodeAsset(const AssetFile& file) {
 Object* Resources::Load(const std::string& path) {
   if (!StaysInside(path)) return nullptr;
   LoadedResources& loaded = Slot<LoadedResources>();
-  std::string wanted = Host::Current().package_folder + "/resources/" + path;
+  std::string wanted = PathInPackage(path);
   if (auto known = loaded.by_path.find(wanted); known != loaded.by_path.end() && known->second) {
     return known->second;
   }
@@ -79,6 +83,10 @@ Object* Resources::Load(const std::string& path) {
     loaded.loading.erase(*file);
   }
   return loaded.by_path[wanted] = asset;
+}
+
+bool Resources::Exists(const std::string& path) {
+  return StaysInside(path) && FindFile(PathInPackage(path)).has_value();
 }
 
 }  // namespace skiff

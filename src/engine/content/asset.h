@@ -54,6 +54,9 @@ T* Load(const std::string& path) {
   return dynamic_cast<T*>(Load(path));
 }
 
+// Whether `Load` would find a file, without loading it.
+bool Exists(const std::string& path);
+
 }  // namespace Resources
 
 }  // namespace skiff

@@ -1,5 +1,6 @@
 #include "assets/loading/loader_test.h"
 #include "assets/loading/scene_managers.h"
+#include "engine/base/text.h"
 #include "engine/content/unused_assets.h"
 #include "engine/render/material.h"
 #include "engine/scene/scenes.h"
@@ -50,7 +51,20 @@ TEST_F(ResourceManagerTest, AnswersThroughTheGlobalCallback) {
 
   EXPECT_THAT(ErrorOf("ResourceManager.LoadAnimAsync('x', 'UI/Bag.prefab', 1)"),
               HasSubstr("number"));
-  EXPECT_THAT(ErrorOf("ResourceManager.Load('Foo/x.png')"), HasSubstr("Foo/x.png"));
+  // A path that names no group is refused, and one of the built-in resources is told where it is.
+  package.Write("resources/Built-inAssets/Mark.txt", "built in");
+  for (auto [call, hint] : {std::pair("ResourceManager.Load('Foo/x.png')", false),
+                            {"ResourceManager.Load('Built-inAssets/Mark.txt')", true},
+                            {"ResourceManager.LoadAnim('Built-inAssets/Mark')", true},
+                            {"ResourceManager.LoadAsync(2, 'Built-inAssets/Mark.txt', 100)", true},
+                            {"ResourceManager.Load('Built-inAssets/Nothing.txt')", false}}) {
+    std::string error = ErrorOf(call);
+    EXPECT_THAT(error, HasSubstr("begins with no group")) << call;
+    EXPECT_EQ(skiff::Contains(error, "Built-inAssets/Mark") &&
+                  skiff::Contains(error, "Utils.GetResourcesData"),
+              hint)
+        << error;
+  }
   EXPECT_THAT(ErrorOf("ResourceManager.Load('UI/Bag.prefab', 1)"), HasSubstr("Load"));
   Run("assert(ResourceManager.IsExist('UI/Bag.png') and not ResourceManager.IsExist('Bag'))");
 }
