@@ -5,6 +5,7 @@
 #include "core/codecs/crc32_hashing.h"
 #include "core/codecs/md5_hashing.h"
 #include "engine/base/text.h"
+#include "engine/content/bundle_file.h"
 #include "pack/bundle_plan.h"
 #include "pack/zip_writer.h"
 
@@ -30,6 +31,9 @@ void AddBundle(Content& content, const std::string& name, const BundlePlan::Bund
     entry.remoteZipType = CompressType::CustomZip;
   }
   Bytes remote = content.RemoteFile(entry);
+  // The player refuses a manifest that lists a larger one.
+  if (std::ssize(remote) > kLargestBundle)
+    throw std::length_error("the bundle " + name + " is over 1 GiB");
   entry.MD5 = MD5Hashing::HashBytes(remote);
   entry.size = int64_t(remote.size());
   content.manifest.TotalFileSize += entry.size;

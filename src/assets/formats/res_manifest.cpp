@@ -1,8 +1,10 @@
 #include "assets/formats/res_manifest.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/base/files.h"
+#include "engine/content/bundle_file.h"
 
 namespace skiff::AssetPipeline {
 
@@ -10,8 +12,17 @@ namespace {
 
 // Three empty texts, the numbers, the two flags and the count of dependencies.
 constexpr size_t kLeastEntrySize = 3 + 4 + 4 + 8 + 2 + 4;
-// Far above any real bundle, and low enough that the sizes of a whole manifest add up safely.
-constexpr int64_t kLargestBundle = int64_t(1) << 38;
+// Each step names a folder or file of its own: the sweep of stale bundles finds an entry again by
+// the path of its file, so "a//b" or "a/./b" would be downloaded only to be swept away.
+bool HasEmptyStep(std::string_view name) {
+  for (size_t begin = 0;; ++begin) {
+    size_t end = std::min(name.find('/', begin), name.size());
+    std::string_view step = name.substr(begin, end - begin);
+    if (step.empty() || step == ".") return true;
+    if (end == name.size()) return false;
+    begin = end;
+  }
+}
 
 // An entry as the file has it, with texts that point into the file's bytes.
 struct PackedEntry {
@@ -61,6 +72,8 @@ ResManifest ResManifest::Read(ByteReader& reader, std::shared_ptr<const Bytes> s
       throw FormatError("the bundle \"" + std::string(entry.name) + "\" " + why);
     };
     if (!StaysInside(entry.name)) refuse("would lie outside its folder");
+    if (HasEmptyStep(entry.name)) refuse("has an empty step");
+    // Also keeps the sizes of a whole manifest from adding up to more than an int64 holds.
     if (entry.size < 0 || entry.size > kLargestBundle) refuse("has an impossible size");
     BytesView bytes = at_entry.Take(at_entry.remaining() - reader.remaining());
     if (!manifest.packed_.emplace(entry.name, bytes).second) refuse("is listed twice");

@@ -8,7 +8,6 @@ namespace {
 
 constexpr BytesView kTag = "SKB1";
 constexpr size_t kLeastEntrySize = 1 + 2 * sizeof(int32_t);
-constexpr int64_t kMostUnpackedBytes = int64_t(1) << 30;
 
 }  // namespace
 
@@ -19,7 +18,7 @@ Bytes PackBundle(const std::vector<BundledFile>& files) {
   int64_t total = 0;
   for (const BundledFile& file : files) {
     total += int64_t(file.bytes.size());
-    if (total > kMostUnpackedBytes) throw std::length_error("a bundle holds at most 1 GiB");
+    if (total > kLargestBundle) throw std::length_error("a bundle holds at most 1 GiB");
     Bytes block = Lz4Block::Compress(file.bytes);
     writer.WriteText(file.path);
     writer.Write<int32_t>(int32_t(file.bytes.size()));
@@ -38,7 +37,7 @@ std::vector<BundledFile> UnpackBundle(BytesView bundle) {
     std::string path(reader.ReadText());
     auto size = reader.Read<int32_t>();
     total += size;
-    if (total > kMostUnpackedBytes) throw FormatError("the bundle claims to hold over 1 GiB");
+    if (total > kLargestBundle) throw FormatError("the bundle claims to hold over 1 GiB");
     files.push_back({std::move(path), Lz4Block::Decompress(reader.Take(reader.ReadCount()), size)});
   }
   if (reader.remaining() > 0) throw FormatError("the bundle goes on after its last asset");

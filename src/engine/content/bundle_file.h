@@ -9,6 +9,10 @@
 
 namespace skiff {
 
+// The assets of one bundle add up to no more than this, and the packer publishes no larger file
+// for one, zipped or not.
+inline constexpr int64_t kLargestBundle = int64_t(1) << 30;
+
 struct BundledFile {
   bool operator==(const BundledFile&) const = default;
 

@@ -65,6 +65,10 @@ TEST_F(ResConfigTest, RefusesDamagedAndHostileFiles) {
            changed("a/one", "../on"),
            changed("a/one", "/etc/"),
            changed("a/one", "a\\..\\"),
+           changed("a/one", "a//on"),
+           changed("a/one", "a/./o"),
+           changed("a/one", "a/on/"),
+           changed("\5a/one"s, "\0"s),
            changed("a/one", "a/two"),
            changed("\2\0\0\0\5a/one"s, "\xFF\xFF\xFF\x7F\5a/one"),
            changed("\1\0\0\0\5a/two"s, "\xFF\xFF\xFF\xFF\5a/two"),
@@ -73,6 +77,18 @@ TEST_F(ResConfigTest, RefusesDamagedAndHostileFiles) {
   }
   EXPECT_THROW(ResConfig::ReadFile(sound), FormatError);
   EXPECT_THROW(ResConfig::ReadFile(""), FormatError);
+
+  // No bundle's file is larger than a bundle can be.
+  auto sized = [](int64_t size) {
+    ResConfig config;
+    config.Manifest.Set({.bundleName = "a/one", .size = size});
+    return config.ToBytes(false);
+  };
+  EXPECT_EQ(ResConfig::ReadFile(sized(int64_t(1) << 30), false).GetResInfo("a/one")->size,
+            int64_t(1) << 30);
+  for (int64_t size : {(int64_t(1) << 30) + 1, int64_t(1) << 37, int64_t(-1)}) {
+    EXPECT_THROW(ResConfig::ReadFile(sized(size), false), FormatError) << size;
+  }
 }
 
 TEST_F(ResConfigTest, ACopyIsEditedApartFromItsOriginal) {
