@@ -1,5 +1,7 @@
 #include "assets/update/bundle_download.h"
 
+#include <cstdio>
+
 #include "assets/update/zip_manager.h"
 #include "core/files/file_helper.h"
 #include "core/files/game_res_path.h"
@@ -19,9 +21,8 @@ std::string UrlOf(const ResInfo& entry, const std::string& remote_root) {
 }
 
 DownloadTarget TargetFor(const ResInfo& entry, const std::string& path, Durability durability) {
-  DownloadTarget target{.durability = durability, .size = entry.size};
+  DownloadTarget target{.path = path, .durability = durability, .size = entry.size};
   if (!entry.MD5.empty()) target.md5 = entry.MD5;
-  if (!IsZipped(entry)) target.path = path;
   return target;
 }
 
@@ -30,7 +31,15 @@ DownloadTarget TargetFor(const ResInfo& entry, const std::string& path, Durabili
 BundleDownload::BundleDownload(const std::string& remote_root, ResInfo entry, Durability durability)
     : entry(std::move(entry)),
       path(this->entry.GetABPath(GameResPath::bundleRoot())),
-      download(UrlOf(this->entry, remote_root), TargetFor(this->entry, path, durability)) {}
+      archive(IsZipped(this->entry) ? TemporaryPathBeside(path) : ""),
+      download(UrlOf(this->entry, remote_root),
+               IsZipped(this->entry) ? TargetFor(this->entry, archive, Durability::AtNextFlush)
+                                     : TargetFor(this->entry, path, durability)) {}
+
+// An extraction that is still under way has the archive open already.
+BundleDownload::~BundleDownload() {
+  if (!archive.empty()) std::remove(archive.c_str());
+}
 
 Routine BundleDownload::Run() {
   if (!IsZipped(entry) && !entry.MD5.empty() && FileHelper::IsExist(path)) {
@@ -64,8 +73,8 @@ Routine BundleDownload::Unpack() {
     co_return;
   }
   zip->StarWork();
-  std::shared_ptr<const ZipProxy> task = zip->Extract(download.url, path.substr(0, path.rfind('/')),
-                                                      std::move(download.body), nullptr, nullptr);
+  std::shared_ptr<const ZipProxy> task =
+      zip->Extract(archive, path.substr(0, path.rfind('/')), nullptr, nullptr);
   // Waiting for the poll would hold each download's place for a fifth of a second.
   while (!task->IsDone()) co_await NextFrame();
   if (ZipManager* worker = ZipManager::Instance()) worker->CheckOutZipProxyList();

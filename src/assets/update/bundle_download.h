@@ -10,12 +10,17 @@ namespace skiff::AssetPipeline {
 class BundleDownload {
  public:
   BundleDownload(const std::string& remote_root, ResInfo entry, Durability durability);
+  BundleDownload(const BundleDownload&) = delete;
+  BundleDownload& operator=(const BundleDownload&) = delete;
+  ~BundleDownload();
 
   // The download must outlive the routine.
   Routine Run();
 
   const ResInfo entry;
   const std::string path;
+  // A zipped bundle's archive goes to this hidden file as it arrives, and lasts as long as this.
+  const std::string archive;
   Download download;
   std::optional<std::string> zip_error;
 

@@ -50,10 +50,14 @@ std::shared_ptr<const ZipProxy> ZipManager::Extract(std::string zipFile, std::st
                                                     std::optional<Bytes> data, OnFinish on_finish,
                                                     OnError on_error) {
   auto proxy =
-      std::make_shared<ZipProxy>(std::move(zipFile), std::move(outFolder), std::move(data));
+      std::make_shared<ZipProxy>(std::move(zipFile), std::move(outFolder), std::move(data), limits);
   tasks_.push_back({proxy, std::move(on_finish), std::move(on_error)});
   ThreadPool::Queue([proxy] { proxy->Run(); });
   return proxy;
+}
+
+void ZipManager::OnDestroy() {
+  for (const Task& task : tasks_) task.proxy->Stop();
 }
 
 Routine ZipManager::Poll() {

@@ -1,5 +1,6 @@
 // Unpacks ZIP archives on the thread pool, and delivers each outcome once, from a poll on the main
-// thread. Main thread only.
+// thread. Its end stops the extractions under way, so that a quit need not wait for them. Main
+// thread only.
 #pragma once
 
 #include <functional>
@@ -36,14 +37,16 @@ class ZipManager : public Component {
   float CheckOutZipProxyList();
 
   float Progress = 0;  // as of the last poll
+  ZipLimits limits;    // for each task that starts from now on
 
  private:
   struct Task {
-    std::shared_ptr<const ZipProxy> proxy;
+    std::shared_ptr<ZipProxy> proxy;
     OnFinish on_finish;
     OnError on_error;
   };
 
+  void OnDestroy() override;
   Routine Poll();
   void LogTasks() const;
 

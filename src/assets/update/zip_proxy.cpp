@@ -1,9 +1,29 @@
 #include "assets/update/zip_proxy.h"
 
+#include <fmt/core.h>
+
 #include "core/codecs/zip_reader.h"
 #include "engine/base/slot.h"
 
 namespace skiff::AssetPipeline {
+namespace {
+
+// Before anything is written: no entry gives more than the size that the archive states for it.
+void CheckLimits(const ZipReader& archive, const ZipLimits& limits) {
+  if (int64_t(archive.count()) > limits.entries) {
+    throw FormatError(fmt::format("the archive holds more than {} entries", limits.entries));
+  }
+  uint64_t left = limits.bytes;
+  for (size_t index = 0; index < archive.count(); ++index) {
+    uint64_t size = archive.At(index).size;
+    if (size > left) {
+      throw FormatError(fmt::format("the archive holds more than {} bytes", limits.bytes));
+    }
+    left -= size;
+  }
+}
+
+}  // namespace
 
 bool& ZipProxy::LogMessage() {
   struct Trace {
@@ -12,8 +32,12 @@ bool& ZipProxy::LogMessage() {
   return Slot<Trace>().on;
 }
 
-ZipProxy::ZipProxy(std::string zip_file, std::string out_folder, std::optional<Bytes> data)
-    : zip_file_(std::move(zip_file)), out_folder_(std::move(out_folder)), data_(std::move(data)) {}
+ZipProxy::ZipProxy(std::string zip_file, std::string out_folder, std::optional<Bytes> data,
+                   ZipLimits limits)
+    : zip_file_(std::move(zip_file)),
+      out_folder_(std::move(out_folder)),
+      limits_(limits),
+      data_(std::move(data)) {}
 
 void ZipProxy::Run() {
   try {
@@ -27,8 +51,11 @@ void ZipProxy::Run() {
 
 void ZipProxy::ExtractAll() {
   ZipReader archive = data_ ? ZipReader::OpenBytes(*data_) : ZipReader::OpenFile(zip_file_);
+  archive.StopWhen(stopping_);
   total_count_ = archive.count();
+  CheckLimits(archive, limits_);
   for (size_t index = 0; index < archive.count(); ++index) {
+    if (stopping_) throw std::runtime_error("The extraction was stopped");
     ZipReader::Entry entry = archive.At(index);
     if (!entry.is_folder()) archive.Extract(entry, out_folder_);
     ++completed_count_;

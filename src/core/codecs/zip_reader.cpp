@@ -98,6 +98,7 @@ void ZipReader::Stream(const Entry& entry, const std::function<void(BytesView)>&
   uint64_t total = 0;
   while (zip_int64_t count = zip_fread(file.get(), piece, sizeof piece)) {
     if (count < 0) Fail(entry.name, zip_file_strerror(file.get()));
+    if (stop_ && *stop_) Fail(entry.name, "stopped");
     total += uint64_t(count);
     if (total > entry.size) Fail(entry.name, "longer than the archive says");
     take({piece, size_t(count)});

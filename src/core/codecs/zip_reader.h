@@ -2,6 +2,7 @@
 // but one at a time.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,6 +35,9 @@ class ZipReader {
 
   Bytes Read(const Entry& entry, size_t limit = kMaxInflatedSize);
 
+  // From then on, reads throw soon after `stop` is set. It must outlive the reader.
+  void StopWhen(const std::atomic<bool>& stop) { stop_ = &stop; }
+
   // Writes a file entry below `folder`, whole or not at all, and gives its path. Throws when the
   // entry's name leads outside the folder.
   std::string Extract(const Entry& entry, const std::string& folder,
@@ -45,6 +49,7 @@ class ZipReader {
   void Stream(const Entry& entry, const std::function<void(BytesView)>& take);
 
   std::unique_ptr<zip, void (*)(zip*)> archive_;
+  const std::atomic<bool>* stop_ = nullptr;
 };
 
 }  // namespace skiff

@@ -39,11 +39,15 @@ std::string FolderOf(const std::string& path) {
 
 Bytes ReadFile(const std::string& path) { return OpenFile(path).ReadRest(); }
 
+std::string TemporaryPathBeside(const std::string& path) {
+  static std::atomic<unsigned> serial;
+  return fmt::format("{}/.{}-{}{}", FolderOf(path), getpid(), ++serial, kTemporaryExtension);
+}
+
 FileReplacement::FileReplacement(std::string path) : path_(std::move(path)) {
   if (!IsWholePath(path_)) ThrowFileError("write", path_, EINVAL);
-  static std::atomic<unsigned> serial;
   std::string folder = FolderOf(path_);
-  temporary_ = fmt::format("{}/.{}-{}{}", folder, getpid(), ++serial, kTemporaryExtension);
+  temporary_ = TemporaryPathBeside(path_);
 
   auto create = [&] {
     descriptor_ = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);

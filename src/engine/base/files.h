@@ -39,6 +39,9 @@ void ReplaceFile(const std::string& path, BytesView bytes, Durability durability
 // Waits until everything written to the file system of `folder` is on the disk.
 void FlushFiles(const std::string& folder);
 
+// A hidden name beside `path`, not taken yet, for a file that lasts no longer than this process.
+std::string TemporaryPathBeside(const std::string& path);
+
 // Removes the temporary files that a killed process left anywhere below `folder`. Never throws.
 void RemoveAbandonedReplacements(const std::string& folder);
 

@@ -1,8 +1,10 @@
 // Whatever goes wrong and wherever the process dies, the next launch ends with the right content.
 
 #include <filesystem>
+#include <random>
 
 #include "assets/update/update_fixture.h"
+#include "assets/update/zip_manager.h"
 #include "core/files/file_helper.h"
 #include "engine/base/text.h"
 
@@ -26,7 +28,13 @@ enum class Fault {
   BadZip,
   EscapingZip,
   ZipWithoutTheBundle,
+  ZerosBesideTheBundle,
+  ManyEntries,
+  OversizedBundle,
 };
+
+// Small enough for the archives of the usual bundles.
+constexpr ZipLimits kZipLimits{.bytes = 64 << 10, .entries = 16};
 
 struct FaultCase {
   std::string name;
@@ -39,6 +47,7 @@ class BundleFaultTest : public UpdateTest, public testing::WithParamInterface<Fa
  protected:
   // Without a digest, only the fault itself stands between a bad body and the cache.
   BundleFaultTest() {
+    on_boot = [] { ZipManager::Instance()->limits = kZipLimits; };
     if (fault == Fault::WrongDigest) return;
     ResConfig manifest = second.Manifest();
     manifest.GetResInfo(bundle)->MD5 = "";
@@ -74,6 +83,17 @@ class BundleFaultTest : public UpdateTest, public testing::WithParamInterface<Fa
         return {.body = ZipOf({{"../../escaped", "gotcha"}})};
       case Fault::ZipWithoutTheBundle:
         return {.body = ZipOf({})};
+      case Fault::ZerosBesideTheBundle:
+        return {.body = ZipOf({{name, second.bundles[bundle]},
+                               {"zeros1", Bytes(kZipLimits.bytes / 2, '\0')},
+                               {"zeros2", Bytes(kZipLimits.bytes / 2, '\0')}})};
+      case Fault::ManyEntries: {
+        Files entries{{name, second.bundles[bundle]}};
+        for (int i = 0; i < kZipLimits.entries; ++i) entries["byte" + std::to_string(i)] = "!";
+        return {.body = ZipOf(entries)};
+      }
+      case Fault::OversizedBundle:
+        return {.body = ZipOf({{name, Bytes(kZipLimits.bytes + 1, '\0')}})};
     }
     return {};
   }
@@ -90,6 +110,7 @@ class BundleFaultTest : public UpdateTest, public testing::WithParamInterface<Fa
   const std::string bundle = fault >= Fault::BadZip ? "audio/theme" : "model/hero";
   const std::string url_path = BundleUrlPath(second, bundle);
   const std::string path = data / "gameres/" + second.FileOf(bundle);
+  const std::string name{FileName(path)};
   RefusingPort refusing;
   std::optional<Certificate> certificate;
   std::optional<HttpServer> impostor;
@@ -120,23 +141,26 @@ TEST_P(BundleFaultTest, EndsInItsMessageAndTheNextLaunchFetchesOnlyThatBundle) {
   ExpectInstalled(second);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, BundleFaultTest,
-                         testing::ValuesIn(std::vector<FaultCase>{
-                             {"Refused", Fault::Refused, 3, "Load url error:URL"},
-                             {"Reset", Fault::Reset, 3, "Load url error:URL"},
-                             {"Stalled", Fault::Stalled, 3, "Load url error:URL"},
-                             {"NotFound", Fault::NotFound, 1, "Load url error:URL"},
-                             {"Unavailable", Fault::Unavailable, 1, "Load url error:URL"},
-                             {"ErrorPage", Fault::ErrorPage, 1, "Load url error:URL"},
-                             {"BadCertificate", Fault::BadCertificate, 3, "Load url error:URL"},
-                             {"WrongDigest", Fault::WrongDigest, 1, "url:URL MD5值不匹配\n"},
-                             {"FailedWrite", Fault::FailedWrite, 1, "Save Asset Error: PATH\n"},
-                             {"BadZip", Fault::BadZip, 1, "ZipExtract url:URL error:"},
-                             {"EscapingZip", Fault::EscapingZip, 1, "ZipExtract url:URL error:"},
-                             {"ZipWithoutTheBundle", Fault::ZipWithoutTheBundle, 1,
-                              "ZipExtract url:URL error:"},
-                         }),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BundleFaultTest,
+    testing::ValuesIn(std::vector<FaultCase>{
+        {"Refused", Fault::Refused, 3, "Load url error:URL"},
+        {"Reset", Fault::Reset, 3, "Load url error:URL"},
+        {"Stalled", Fault::Stalled, 3, "Load url error:URL"},
+        {"NotFound", Fault::NotFound, 1, "Load url error:URL"},
+        {"Unavailable", Fault::Unavailable, 1, "Load url error:URL"},
+        {"ErrorPage", Fault::ErrorPage, 1, "Load url error:URL"},
+        {"BadCertificate", Fault::BadCertificate, 3, "Load url error:URL"},
+        {"WrongDigest", Fault::WrongDigest, 1, "url:URL MD5值不匹配\n"},
+        {"FailedWrite", Fault::FailedWrite, 1, "Save Asset Error: PATH\n"},
+        {"BadZip", Fault::BadZip, 1, "ZipExtract url:URL error:"},
+        {"EscapingZip", Fault::EscapingZip, 1, "ZipExtract url:URL error:"},
+        {"ZipWithoutTheBundle", Fault::ZipWithoutTheBundle, 1, "ZipExtract url:URL error:"},
+        {"ZerosBesideTheBundle", Fault::ZerosBesideTheBundle, 1, "ZipExtract url:URL error:"},
+        {"ManyEntries", Fault::ManyEntries, 1, "ZipExtract url:URL error:"},
+        {"OversizedBundle", Fault::OversizedBundle, 1, "ZipExtract url:URL error:"},
+    }),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(UpdateTest, AFaultInAnyRecordEndsInItsMessage) {
   struct Case {
@@ -146,6 +170,12 @@ TEST_F(UpdateTest, AFaultInAnyRecordEndsInItsMessage) {
   };
   const Reply kMissing{404, "no such file"};
   const Reply kNonsense{.body = "nonsense"};
+  // The body of a bundle that is larger than a bundle can be would never end.
+  ResConfig claiming = second.Manifest();
+  claiming.GetResInfo("audio/theme")->size = int64_t(1) << 37;
+  // Its file would be swept away as soon as it had arrived.
+  ResConfig stepping = second.Manifest();
+  stepping.Manifest.Set({.bundleName = "config//hello", .CRC = 1});
   const Case kCases[] = {
       {kStaticConfig, kMissing, "网络异常，连接服务器失败，请检查网络后重新连接"},
       {kStaticConfig, {}, "net invalid，StaticConfig loading error"},
@@ -155,6 +185,12 @@ TEST_F(UpdateTest, AFaultInAnyRecordEndsInItsMessage) {
       {kRoot + "/versionConfig.json", kNonsense, "网络异常，连接服务器失败。Code -2"},
       {kRoot + "/resconfig/resConfig_2.jz", kMissing, "Load url error:http"},
       {kRoot + "/resconfig/resConfig_2.jz", kNonsense, "未找到有效的资源下载地址"},
+      {kRoot + "/resconfig/resConfig_2.jz",
+       {.body = claiming.ToBytes()},
+       "未找到有效的资源下载地址"},
+      {kRoot + "/resconfig/resConfig_2.jz",
+       {.body = stepping.ToBytes()},
+       "未找到有效的资源下载地址"},
       {kRoot + "/script/scriptVersion.json", kMissing, "Load url error:http"},
       {kRoot + "/script/scriptVersion.json", kNonsense, "获取补丁信息失败 1->2"},
       {kRoot + "/script/scriptVersion.json",
@@ -185,6 +221,33 @@ TEST_F(UpdateTest, APassingFaultCostsOnlyARetry) {
   ExpectInstalled(second);
   Quit();
   EXPECT_EQ(std::distance(fs::directory_iterator(data / "gameres/model"), {}), 1);
+}
+
+TEST_F(UpdateTest, AZippedBundleGoesToDiskAsItArrivesAndLeavesNothingBehind) {
+  Bytes noise(3 << 20, 0);
+  std::generate(noise.begin(), noise.end(), std::mt19937(7));
+  second.bundles["audio/theme"] = noise;
+  Publish(second);
+  std::string path = BundleUrlPath(second, "audio/theme");
+  server.On(path, {.body = second.CdnFile("audio/theme"), .fault = Reply::Fault::Stall});
+  auto hidden_bytes = [&] {
+    int64_t size = 0;
+    std::error_code error;
+    for (fs::recursive_directory_iterator at(data / "gameres", error), end; !error && at != end;
+         at.increment(error)) {
+      if (FileName(at->path().native()).starts_with('.')) size += int64_t(at->file_size(error));
+    }
+    return size;
+  };
+
+  Boot();
+  StartSteps();
+  ASSERT_TRUE(DriveUntil([&] { return server.stalls() == 1 && hidden_bytes() >= (1 << 20); }));
+  server.EndStalls();
+  ASSERT_TRUE(DriveUntil([&] { return finished || !errors.empty(); }));
+  EXPECT_THAT(errors, ElementsAre());
+  ExpectInstalled(second);
+  EXPECT_EQ(hidden_bytes(), 0);
 }
 
 TEST_F(UpdateTest, AManifestThatCannotBeSavedCostsNoBundle) {

@@ -183,6 +183,7 @@ void UpdateTest::Boot() {
   ResourcePatch& patch = updater().resource_patch();
   on_batch_begun_ = patch.OnBeginResUpdate.Subscribe([this] { in_batch_ = true; });
   on_batch_ended_ = patch.OnFinishResUpdate.Subscribe([this] { in_batch_ = false; });
+  if (on_boot) on_boot();
 }
 
 void UpdateTest::StartSteps() {

@@ -86,6 +86,7 @@ class UpdateTest : public EngineTest, LoadingDisplay {
 
   bool accept_prompts = true;
   std::function<void()> pending_prompt;
+  std::function<void()> on_boot;  // once the services are there
   std::function<void()> each_frame;
 
  private:

@@ -1,11 +1,26 @@
 #include "assets/update/zip_manager.h"
 
+#include <filesystem>
+
 #include "assets/update/update_fixture.h"
+#include "support/process.h"
 
 namespace skiff::AssetPipeline {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
+using testing::HasSubstr;
+
+// An archive at argv[1] with one entry of argv[2] MiB of zeros, made piece by piece.
+constexpr char kZerosProgram[] = R"(
+import sys, zipfile
+info = zipfile.ZipInfo("zeros")
+info.compress_type = zipfile.ZIP_DEFLATED
+with zipfile.ZipFile(sys.argv[1], "w") as out, out.open(info, "w", force_zip64=True) as entry:
+    for _ in range(int(sys.argv[2])):
+        entry.write(bytes(1 << 20))
+)";
 
 class ZipManagerTest : public EngineTest {
  protected:
@@ -58,6 +73,42 @@ TEST_F(ZipManagerTest, EachTaskIsDeliveredOnceWhateverTheCallbacksDo) {
   EXPECT_THAT(calls, ElementsAre("throws", "starts", "polls", "nested"));
   EXPECT_TRUE(TakeError("careless"));
   EXPECT_FALSE(zip().HasTask());
+}
+
+TEST_F(ZipManagerTest, RefusesAnArchiveBeyondItsLimitsBeforeWritingAnything) {
+  zip().limits = {.bytes = 10, .entries = 3};
+  struct Case {
+    Files entries;
+    std::string error;  // empty when it is unpacked
+  };
+  const Case kCases[] = {
+      {{{"a", "12345"}, {"b/", ""}, {"b/c", "67890"}}, ""},
+      {{{"a", "12345"}, {"b", "67890"}, {"c", "!"}}, "more than 10 bytes"},
+      {{{"a", "12345678901"}}, "more than 10 bytes"},
+      {{{"a", "1"}, {"b", "2"}, {"c/", ""}, {"d", "3"}}, "more than 3 entries"},
+  };
+  for (const Case& test : kCases) {
+    fs::remove_all(data / "out");
+    auto task = zip().Extract("a.zip", data / "out", ZipOf(test.entries), nullptr, nullptr);
+    Await(task);
+    if (test.error.empty()) {
+      EXPECT_FALSE(task->IsError()) << task->error();
+      EXPECT_EQ(FilesBelow(data / "out").size(), 2u);
+    } else {
+      EXPECT_THAT(task->IsError() ? task->error() : "", HasSubstr(test.error));
+      EXPECT_FALSE(fs::exists(data / "out"));
+    }
+  }
+}
+
+TEST_F(ZipManagerTest, ItsEndStopsTheExtractionsUnderWay) {
+  std::string archive = package / "zeros.zip";
+  OutputOf({"python3", "-c", kZerosProgram, archive, "256"});
+  auto task = zip().Extract(archive, data.path(), nullptr, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return !fs::is_empty(data.path()); }));
+  Quit();
+  EXPECT_THAT(task->IsError() ? task->error() : "", HasSubstr("stopped"));
+  EXPECT_TRUE(fs::is_empty(data.path()));
 }
 
 TEST_F(ZipManagerTest, AFailedEntryEndsTheTaskAndLeavesNoFile) {
