@@ -50,7 +50,9 @@ void ZipProxy::Run() {
 }
 
 void ZipProxy::ExtractAll() {
-  ZipReader archive = data_ ? ZipReader::OpenBytes(*data_) : ZipReader::OpenFile(zip_file_);
+  auto most = uint64_t(limits_.entries);
+  ZipReader archive =
+      data_ ? ZipReader::OpenBytes(*data_, {}, most) : ZipReader::OpenFile(zip_file_, {}, most);
   archive.StopWhen(stopping_);
   total_count_ = archive.count();
   CheckLimits(archive, limits_);

@@ -19,7 +19,64 @@ struct ZipError : zip_error_t {
   ~ZipError() { zip_error_fini(this); }
 };
 
-zip* OpenSource(zip_source_t* source, ZipError& error, std::string_view subject) {
+uint64_t LittleEndian(BytesView bytes, size_t at, size_t size) {
+  uint64_t value = 0;
+  for (size_t i = size; i-- > 0;) value = value << 8 | uint8_t(bytes[at + i]);
+  return value;
+}
+
+// `size` bytes from `offset`, or fewer where the data ends.
+Bytes ReadAt(zip_source_t* source, uint64_t offset, size_t size) {
+  Bytes bytes(size, '\0');
+  zip_int64_t count = -1;
+  if (zip_source_seek(source, zip_int64_t(offset), SEEK_SET) == 0) {
+    count = zip_source_read(source, bytes.data(), size);
+  }
+  bytes.resize(size_t(std::max<zip_int64_t>(count, 0)));
+  return bytes;
+}
+
+// The largest entry count that an end record near the end of the archive may state, or nothing
+// where there is none: opening the archive then says why. Any such record could be the one that the
+// opening goes by.
+std::optional<uint64_t> StatedCount(zip_source_t* source) {
+  constexpr size_t kEndSize = 22, kLongestComment = 0xFFFF, kLocatorSize = 20, kEnd64Size = 56;
+  if (zip_source_open(source) != 0) return std::nullopt;
+  std::optional<uint64_t> most;
+  if (zip_source_seek(source, 0, SEEK_END) == 0) {
+    uint64_t size = uint64_t(std::max<zip_int64_t>(zip_source_tell(source), 0));
+    uint64_t start = size - std::min<uint64_t>(size, kEndSize + kLongestComment);
+    Bytes tail = ReadAt(source, start, size - start);
+    for (size_t end = tail.find("PK\5\6"); end != tail.npos && end + kEndSize <= tail.size();
+         end = tail.find("PK\5\6", end + 1)) {
+      uint64_t count = LittleEndian(tail, end + 10, 2);
+      bool in_reach =
+          LittleEndian(tail, end + 12, 4) + LittleEndian(tail, end + 16, 4) <= start + end &&
+          end + kEndSize + LittleEndian(tail, end + 20, 2) <= tail.size();
+      // A larger count is in the record that the locator before this one points to.
+      if (count == 0xFFFF && end >= kLocatorSize &&
+          BytesView(tail).substr(end - kLocatorSize, 4) == "PK\6\7") {
+        Bytes end64 = ReadAt(source, LittleEndian(tail, end - kLocatorSize + 8, 8), kEnd64Size);
+        if (end64.size() == kEnd64Size && end64.starts_with("PK\6\6")) {
+          count = LittleEndian(end64, 32, 8);
+          in_reach = true;
+        }
+      }
+      if (in_reach) most = std::max(most.value_or(0), count);
+    }
+  }
+  zip_source_close(source);
+  return most;
+}
+
+zip* OpenSource(zip_source_t* source, ZipError& error, std::string_view subject,
+                uint64_t most_entries) {
+  if (source && most_entries < UINT64_MAX) {
+    if (std::optional<uint64_t> count = StatedCount(source); count && *count > most_entries) {
+      zip_source_free(source);
+      Fail(subject, fmt::format("the archive holds more than {} entries", most_entries));
+    }
+  }
   zip* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
   if (!archive) {
     zip_source_free(source);
@@ -30,18 +87,20 @@ zip* OpenSource(zip_source_t* source, ZipError& error, std::string_view subject)
 
 }  // namespace
 
-ZipReader ZipReader::OpenFile(const std::string& path, const std::string& password) {
+ZipReader ZipReader::OpenFile(const std::string& path, const std::string& password,
+                              uint64_t most_entries) {
   ZipError error;
   zip_source_t* source = zip_source_file_create(path.c_str(), 0, -1, &error);
-  return ZipReader(OpenSource(source, error, path), password);
+  return ZipReader(OpenSource(source, error, path, most_entries), password);
 }
 
-ZipReader ZipReader::OpenBytes(BytesView bytes, const std::string& password) {
+ZipReader ZipReader::OpenBytes(BytesView bytes, const std::string& password,
+                               uint64_t most_entries) {
   // libzip would take no bytes for an archive without entries.
   if (bytes.empty()) Fail("ZIP archive", "no data");
   ZipError error;
   zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
-  return ZipReader(OpenSource(source, error, "ZIP archive"), password);
+  return ZipReader(OpenSource(source, error, "ZIP archive", most_entries), password);
 }
 
 ZipReader::ZipReader(zip* archive, const std::string& password) : archive_(archive, &zip_discard) {

@@ -25,9 +25,13 @@ class ZipReader {
     uint64_t size;
   };
 
-  static ZipReader OpenFile(const std::string& path, const std::string& password = {});
+  // Opening reads the whole list of entries into memory: one that states more than `most_entries`
+  // is refused before that.
+  static ZipReader OpenFile(const std::string& path, const std::string& password = {},
+                            uint64_t most_entries = UINT64_MAX);
   // `bytes` must outlive the reader.
-  static ZipReader OpenBytes(BytesView bytes, const std::string& password = {});
+  static ZipReader OpenBytes(BytesView bytes, const std::string& password = {},
+                             uint64_t most_entries = UINT64_MAX);
 
   size_t count() const;
   Entry At(size_t index) const;

@@ -87,6 +87,13 @@ TEST_F(ZipManagerTest, RefusesAnArchiveBeyondItsLimitsBeforeWritingAnything) {
       {{{"a", "12345678901"}}, "more than 10 bytes"},
       {{{"a", "1"}, {"b", "2"}, {"c/", ""}, {"d", "3"}}, "more than 3 entries"},
   };
+  // Opening it would read as many entries as its end says it has.
+  Bytes lying = ZipOf({{"a", "1"}});
+  lying.replace(lying.rfind("PK\5\6") + 8, 4, "\xF0\xFF\xF0\xFF");
+  auto task = zip().Extract("lying.zip", data / "out", lying, nullptr, nullptr);
+  Await(task);
+  EXPECT_THAT(task->IsError() ? task->error() : "", HasSubstr("more than 3 entries"));
+
   for (const Case& test : kCases) {
     fs::remove_all(data / "out");
     auto task = zip().Extract("a.zip", data / "out", ZipOf(test.entries), nullptr, nullptr);
