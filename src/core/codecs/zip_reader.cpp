@@ -19,12 +19,6 @@ struct ZipError : zip_error_t {
   ~ZipError() { zip_error_fini(this); }
 };
 
-uint64_t LittleEndian(BytesView bytes, size_t at, size_t size) {
-  uint64_t value = 0;
-  for (size_t i = size; i-- > 0;) value = value << 8 | uint8_t(bytes[at + i]);
-  return value;
-}
-
 // `size` bytes from `offset`, or fewer where the data ends.
 Bytes ReadAt(zip_source_t* source, uint64_t offset, size_t size) {
   Bytes bytes(size, '\0');
@@ -36,33 +30,48 @@ Bytes ReadAt(zip_source_t* source, uint64_t offset, size_t size) {
   return bytes;
 }
 
+constexpr BytesView kEndTag = "PK\5\6", kLocatorTag = "PK\6\7", kEnd64Tag = "PK\6\6";
+constexpr size_t kEndSize = 22, kLongestComment = 0xFFFF, kLocatorSize = 20, kEnd64Size = 56;
+
+// The entry count of the end record at `end` of `tail`, which begins at `start` in an archive, when
+// the record's list and comment lie within the archive. A count too large for the record is in the
+// archive's 64-bit end record, which the locator just before it points to.
+std::optional<uint64_t> CountAt(zip_source_t* source, BytesView tail, uint64_t start, size_t end) {
+  ByteReader record(tail.substr(end + kEndTag.size()));
+  record.Take(6);  // the disk numbers and the count on this disk
+  uint64_t count = record.Read<uint16_t>();
+  uint64_t list_size = record.Read<uint32_t>();
+  uint64_t list_offset = record.Read<uint32_t>();
+  size_t comment = record.Read<uint16_t>();
+  if (count == 0xFFFF && end >= kLocatorSize &&
+      tail.substr(end - kLocatorSize).starts_with(kLocatorTag)) {
+    ByteReader locator(tail.substr(end - kLocatorSize + 8));
+    Bytes end64 = ReadAt(source, locator.Read<uint64_t>(), kEnd64Size);
+    if (end64.size() == kEnd64Size && end64.starts_with(kEnd64Tag)) {
+      ByteReader record64(end64);
+      record64.Take(32);  // up to the count on this disk
+      return record64.Read<uint64_t>();
+    }
+  }
+  if (list_size + list_offset > start + end || comment > record.remaining()) return std::nullopt;
+  return count;
+}
+
 // The largest entry count that an end record near the end of the archive may state, or nothing
 // where there is none: opening the archive then says why. Any such record could be the one that the
 // opening goes by.
 std::optional<uint64_t> StatedCount(zip_source_t* source) {
-  constexpr size_t kEndSize = 22, kLongestComment = 0xFFFF, kLocatorSize = 20, kEnd64Size = 56;
   if (zip_source_open(source) != 0) return std::nullopt;
   std::optional<uint64_t> most;
   if (zip_source_seek(source, 0, SEEK_END) == 0) {
     uint64_t size = uint64_t(std::max<zip_int64_t>(zip_source_tell(source), 0));
     uint64_t start = size - std::min<uint64_t>(size, kEndSize + kLongestComment);
     Bytes tail = ReadAt(source, start, size - start);
-    for (size_t end = tail.find("PK\5\6"); end != tail.npos && end + kEndSize <= tail.size();
-         end = tail.find("PK\5\6", end + 1)) {
-      uint64_t count = LittleEndian(tail, end + 10, 2);
-      bool in_reach =
-          LittleEndian(tail, end + 12, 4) + LittleEndian(tail, end + 16, 4) <= start + end &&
-          end + kEndSize + LittleEndian(tail, end + 20, 2) <= tail.size();
-      // A larger count is in the record that the locator before this one points to.
-      if (count == 0xFFFF && end >= kLocatorSize &&
-          BytesView(tail).substr(end - kLocatorSize, 4) == "PK\6\7") {
-        Bytes end64 = ReadAt(source, LittleEndian(tail, end - kLocatorSize + 8, 8), kEnd64Size);
-        if (end64.size() == kEnd64Size && end64.starts_with("PK\6\6")) {
-          count = LittleEndian(end64, 32, 8);
-          in_reach = true;
-        }
+    for (size_t end = tail.find(kEndTag); end != tail.npos && end + kEndSize <= tail.size();
+         end = tail.find(kEndTag, end + 1)) {
+      if (std::optional<uint64_t> count = CountAt(source, tail, start, end)) {
+        most = std::max(most.value_or(0), *count);
       }
-      if (in_reach) most = std::max(most.value_or(0), count);
     }
   }
   zip_source_close(source);
