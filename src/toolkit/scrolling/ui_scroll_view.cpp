@@ -24,9 +24,14 @@ constexpr float kSpeedSmoothing = 20;
 constexpr float kSpringStrength = 10;
 
 constexpr float kSlowest = 10;  // units a second
+// Beyond this, a float keeps less than a hundredth of a unit.
+constexpr float kFarMove = 1 << 16;
 constexpr float kPullPastEnd = 0.5f;
 
 float Decay(float rate, float seconds) { return std::exp(-rate * seconds); }
+bool IsFar(Vector3 move) {
+  return glm::any(glm::greaterThanEqual(glm::abs(move), Vector3(kFarMove)));
+}
 
 }  // namespace
 
@@ -70,11 +75,19 @@ bool UIScrollView::RestrictWithinBounds(bool instant, bool horizontal, bool vert
   if (shift == Vector3(0)) return false;
   if (!instant && has_spring()) {
     SpringTo(transform().local_position() + shift, kSpringStrength);
+    if (IsFar(shift)) spring_->far_restriction = shift;
     return true;
   }
   currentMomentum *= Vector3(shift.x == 0, shift.y == 0, 0);
   MoveRelative(shift);
+  if (IsFar(shift)) MoveAgain(RestOf(shift));
   return true;
+}
+
+// The content's edges that the restriction brings to the view's, measured again.
+Vector3 UIScrollView::RestOf(Vector3 restriction) const {
+  Vector3 moved(restriction.x != 0, restriction.y != 0, 0);
+  return MoveToAmount({restriction.x > 0, restriction.y > 0}) * moved;
 }
 
 Vector2 UIScrollView::drag_amount() const {
@@ -88,13 +101,24 @@ Vector2 UIScrollView::drag_amount() const {
 
 void UIScrollView::SetDragAmount(float x, float y) {
   StopGliding();
+  Vector2 at = glm::clamp(Vector2(x, 1 - y), 0.0f, 1.0f);
+  Vector3 move = MoveToAmount(at);
+  MoveRelative(move);
+  if (IsFar(move)) MoveAgain(MoveToAmount(at));
+}
+
+Vector3 UIScrollView::MoveToAmount(Vector2 at) const {
   Rect content = bounds();
   Rect shown = view();
-  Vector2 at = glm::clamp(Vector2(x, 1 - y), 0.0f, 1.0f);
   for (int axis = 0; axis < 2; ++axis) {
     if (SizeOf(content)[axis] <= SizeOf(shown)[axis]) at[axis] = PivotOffset(contentPivot)[axis];
   }
-  MoveRelative({(PointOf(shown, at) - PointOf(content, at)) * axes(), 0});
+  return {(PointOf(shown, at) - PointOf(content, at)) * axes(), 0};
+}
+
+// After a move from far away, which floats round coarsely; measured from near, the rest is exact.
+void UIScrollView::MoveAgain(Vector3 rest) {
+  if (rest != Vector3(0)) MoveRelative(rest);
 }
 
 void UIScrollView::ResetPosition() {
@@ -207,10 +231,12 @@ void UIScrollView::RunSpring() {
   in_motion_ = true;
   Vector3 remaining = spring_->target - transform().local_position();
   Vector3 step = SpringStep(transform().local_position(), remaining, spring_->strength);
-  std::function<void()> on_finished;
-  if (step == remaining) on_finished = std::exchange(spring_, std::nullopt)->on_finished;
+  std::optional<Spring> finished;
+  if (step == remaining) finished = std::exchange(spring_, std::nullopt);
   MoveRelative(step);
-  Notify(on_finished);
+  if (!finished) return;
+  if (finished->far_restriction) MoveAgain(RestOf(*finished->far_restriction));
+  Notify(finished->on_finished);
 }
 
 // A bar whose value is not the one that it was given has been moved, and then the view follows it.

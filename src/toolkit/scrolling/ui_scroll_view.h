@@ -92,11 +92,18 @@ class UIScrollView : public Component, public UIDragArea {
     Vector3 target;
     float strength;
     std::function<void()> on_finished;
+    // For one that brings the content back from far past an end: the rest is measured on arrival.
+    std::optional<Vector3> far_restriction{};
   };
 
   void OnLateFrame() override;
 
   Vector2 Overshoot() const;
+  // How far to move for the point `at` of the content, from (0, 0) at its bottom left, to be at
+  // that of the view.
+  Vector3 MoveToAmount(Vector2 at) const;
+  Vector3 RestOf(Vector3 restriction) const;
+  void MoveAgain(Vector3 rest);
   bool has_spring() const { return dragEffect == DragEffect::MomentumAndSpring; }
   void StopGliding();
   void Settle();
