@@ -1234,9 +1234,10 @@ function LoopList:ResetCount(totalNum) end
 ---@param onReady function?
 function LoopList:SetInitCallBack(onReady) end
 
----The scroll view of a recycling list. Far down a long list, the list now and then takes it back
----with the items, which changes nothing that shows but keeps positions exact; its local position
----then counts from that point.
+---The scroll view of a recycling list. Its local position and its panel's clip offset count from
+---the list's start while the list spans less than 2^22 units. Far down a longer list, the list now
+---and then takes the view back with the items, which changes nothing that shows but keeps positions
+---exact; they then count from a point near the view.
 ---@class LoopScrollView: UIScrollView
 ---@field ChildScrolls LoopScrollView[] Each follows it, by the ratio of their momentum amounts. Assign the whole table.
 ---@field OriginalLocalPos Vector3 Where it springs back to from past its top, counted from where the list began.
@@ -4145,7 +4146,8 @@ VTabLabelSpacingAdjust = {}
 ---@class VerticalLoopGridControl: LoopGridControl
 VerticalLoopGridControl = {}
 
----The panel's y for that, counted from where the list began.
+---The panel's local y that `ShowItemCenter` gives it: counted from the list's start, or on a list
+---of 2^22 units or more, from where its view's origin is then.
 ---@param itemIndex integer
 ---@param panelOffset number
 ---@return number

@@ -10,7 +10,7 @@ void HorizontalLoopGridControl::ShowItemCenter(int item_index) {
   int first = line > shape().VisibleCount ? std::min(line - shape().VisibleCount, MaxFirstIndex)
                                           : MinFirstIndex;
   if (!HasInit() || first == CurrentFirstIndex) return;
-  glm::dvec2 origin = PlaceOrigin(first);
+  glm::dvec2 origin = MoveOriginTo(OriginLineFor(first));
   Vector3 position = ScrollView->transform().local_position();
   position.x = PanelOriginalPos.x - LengthFromOrigin(first);
   PlacePanel(origin, position, {-position.x, ScrollViewPanel->clip_offset().y});
@@ -18,7 +18,7 @@ void HorizontalLoopGridControl::ShowItemCenter(int item_index) {
 }
 
 void HorizontalLoopGridControl::SetScrollViewPosition(int line) {
-  glm::dvec2 origin = PlaceOrigin(line);
+  glm::dvec2 origin = MoveOriginTo(OriginLineFor(line));
   float x = LengthFromOrigin(line);
   PlacePanel(origin, {-x, PanelOriginalPos.y, PanelOriginalPos.z}, {x, PanelOriginalPos.y});
 }

@@ -159,7 +159,11 @@ void LoopGridControl::ChangeCount(int total) {
 void LoopGridControl::RefreshGrid(int delta) {
   UpdateMaxFirstIndex();
   if (!HasInit()) return;
-  if (delta < 0) MoveBackIntoRange();
+  if (delta < 0) {
+    MoveBackIntoRange();
+    // A list that is no longer long counts from its start again.
+    FollowOrigin(CurrentFirstIndex);
+  }
   ResetItems();
   // The view may have been pulled past the old end.
   if (delta > 0) CheckUpdateGrid();
@@ -181,8 +185,7 @@ void LoopGridControl::ResetItems() {
 
 void LoopGridControl::CheckUpdateGrid() {
   if (!HasInit() || !ScrollView) return;
-  int current = GetCurrentIndex();
-  int first = current < MinFirstIndex ? MinFirstIndex : std::min(current, MaxFirstIndex);
+  int first = FirstAt(GetCurrentIndex());
   // The view's bounds are only those of the slots, so they hold only at the ends.
   ScrollView->restrictWithinPanel = first <= MinFirstIndex || first >= MaxFirstIndex;
   FollowOrigin(first);
@@ -191,25 +194,27 @@ void LoopGridControl::CheckUpdateGrid() {
   CatchUp();
 }
 
-// The origin stays while the view is at most two of these lengths past it, and else goes to one
-// behind the view; a list as short as that never moves it.
-int64_t LoopGridControl::OriginFor(int64_t first) const {
-  int64_t lines = std::max<int64_t>(kFarFromOrigin / shape_.ItemLength, 1);
-  int64_t ahead = first - origin_line_;
-  if (ahead >= 0 && ahead < 2 * lines) return origin_line_;
-  return std::max<int64_t>(first - lines, 0);
+int LoopGridControl::FirstAt(int current) const {
+  return current < MinFirstIndex ? MinFirstIndex : std::min(current, MaxFirstIndex);
+}
+
+int64_t LoopGridControl::OriginLineFor(int64_t first) const {
+  double length = shape_.ItemLength;
+  if (!(length > 0)) return 0;
+  double span = std::ceil(double(UserTotalNum) / shape_.MaxPerLine) * length;
+  return int64_t(OriginFor(span, double(origin_line_) * length, double(first) * length, length) /
+                 length);
 }
 
 void LoopGridControl::FollowOrigin(int first) {
-  int64_t line = OriginFor(first);
-  if (line == origin_line_) return;
-  ScrollView->ShiftOrigin(onwards() * (double(line - origin_line_) * shape_.ItemLength));
+  int64_t line = OriginLineFor(first);
+  ScrollView->ShiftOrigin(OriginOf(line) - ScrollView->origin());
   SetOriginLine(line);
 }
 
-glm::dvec2 LoopGridControl::PlaceOrigin(int64_t line) {
-  SetOriginLine(OriginFor(line));
-  return onwards() * (double(origin_line_) * shape_.ItemLength);
+glm::dvec2 LoopGridControl::MoveOriginTo(int64_t line) {
+  SetOriginLine(line);
+  return OriginOf(line);
 }
 
 // The items keep their place in the view.

@@ -2,8 +2,9 @@
 // slots for the lines in view and one more. Positions count from 0, so its scroll view belongs at
 // the origin of its parent.
 //
-// Far down the list, positions count from a line near the view instead, the list's origin, which
-// moves with the view in long steps (see `LoopScrollView`). Lines then stay a cell apart exactly.
+// Far down a long list, positions count from a line near the view instead, the list's origin,
+// which moves with the view in long steps (see `LoopScrollView`). Lines then stay a cell apart
+// exactly.
 #pragma once
 
 #include "toolkit/layout/ui_grid.h"
@@ -58,8 +59,14 @@ class LoopGridControl : public LoopList {
   // How far that line is from the list's origin, and from its start.
   float LengthFromOrigin(int64_t line) const { return LengthOf(line - origin_line_); }
   float LengthOf(int64_t lines) const { return float(double(lines) * shape_.ItemLength); }
-  // Moves the origin to suit a view that is placed at that line, and gives the view's origin.
-  glm::dvec2 PlaceOrigin(int64_t line);
+  // The first line in view, for the line at the start of the view.
+  int FirstAt(int current) const;
+  // The line at which the origin belongs while that line is the first in view (see
+  // `LoopList::OriginFor`).
+  int64_t OriginLineFor(int64_t first) const;
+  // For a view that is about to be placed: moves the origin to that line, and gives the view's
+  // origin.
+  glm::dvec2 MoveOriginTo(int64_t line);
 
  private:
   UIArranger* container() const override { return Grid; }
@@ -84,11 +91,12 @@ class LoopGridControl : public LoopList {
   void MoveLines(int first);
   void UpdateItem(int slot, int64_t index);
 
-  int64_t OriginFor(int64_t first) const;
+  // Moves the view's origin with the items, so that nothing that shows changes.
   void FollowOrigin(int first);
   void SetOriginLine(int64_t line);
   // The way that the view moves as it scrolls on.
   glm::dvec2 onwards() const { return shape_.IsVertical ? glm::dvec2(0, 1) : glm::dvec2(-1, 0); }
+  glm::dvec2 OriginOf(int64_t line) const { return onwards() * (double(line) * shape_.ItemLength); }
 
   Shape shape_;
   // The line at which the view's origin is: the view and the items are placed from there.

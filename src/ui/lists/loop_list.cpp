@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "toolkit/layout/ui_arranger.h"
 #include "toolkit/ui_tools.h"
 
@@ -103,6 +106,13 @@ void LoopList::Fill(int slot) {
   ItemCallback fill = UpdateItemLua;
   if (!item || !fill || !IsShown(slot)) return;
   Guarded([&] { fill(*item, int(indices_[size_t(slot)]) + 1, slot + 1); });
+}
+
+double LoopList::OriginFor(double span, double origin, double place, double step) {
+  if (span < kLongList) return 0;
+  double ahead = place - origin;
+  if (ahead >= 0 && ahead < 2 * kFarFromOrigin) return origin;
+  return std::max(std::floor((place - kFarFromOrigin) / step), 0.0) * step;
 }
 
 void LoopList::PlacePanel(glm::dvec2 origin, Vector3 position, Vector2 clip_offset) {

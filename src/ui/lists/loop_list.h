@@ -20,9 +20,18 @@ class LoopList : public Component {
   using ItemCallback = std::function<void(SceneObject&, int, int)>;
 
   static constexpr int kMaxSlots = 2000;
-  // Within twice this distance of the view's origin, floats keep a hundredth of a unit. A list
-  // that scrolls further moves the origin (see `LoopScrollView`).
-  static constexpr int kFarFromOrigin = 1 << 15;
+  // A list whose content spans less than this keeps its view's origin where it began, so that
+  // every place that a script reads or sets counts from its start. Integral places are exact there.
+  static constexpr double kLongList = 1 << 22;
+  // Within twice this distance of the view's origin, floats keep a hundredth of a unit. A long list
+  // whose view goes further moves the origin (see `LoopScrollView`).
+  static constexpr double kFarFromOrigin = 1 << 15;
+
+  // The one rule for where the view's origin belongs, given as a distance along a list that spans
+  // `span` units, from its start: it stays at `origin` while `place` (where the view is, as far as
+  // the list reaches) lies up to twice `kFarFromOrigin` beyond it, and else goes to that distance
+  // behind `place`, in whole steps, but not before the start.
+  static double OriginFor(double span, double origin, double place, double step);
 
   // A negative count only sets the callback.
   void InitScroll(int total, ItemCallback on_item);

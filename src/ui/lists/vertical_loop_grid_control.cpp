@@ -8,16 +8,22 @@ namespace skiff {
 void VerticalLoopGridControl::ShowItemCenter(int item_index, float panel_offset) {
   ScrollView->ResetSpring();
   if (!HasInit()) return;
-  int first = FirstToCenter(item_index);
-  glm::dvec2 origin = PlaceOrigin(first);
   Vector3 position = ScrollView->transform().local_position();
-  position.y = PanelOriginalPos.y + LengthFromOrigin(first) + panel_offset;
+  position.y = CalculateIndexPosY(item_index, panel_offset);
+  glm::dvec2 origin = MoveOriginTo(OriginLineToShow(item_index, panel_offset));
   PlacePanel(origin, position, {ScrollViewPanel->clip_offset().x, -position.y});
   CheckUpdateGrid();
 }
 
 float VerticalLoopGridControl::CalculateIndexPosY(int item_index, float panel_offset) const {
-  return PanelOriginalPos.y + LengthOf(FirstToCenter(item_index)) + panel_offset;
+  int64_t lines = FirstToCenter(item_index) - OriginLineToShow(item_index, panel_offset);
+  return PanelOriginalPos.y + LengthOf(lines) + panel_offset;
+}
+
+// The view's origin follows the line that is then first in view.
+int64_t VerticalLoopGridControl::OriginLineToShow(int item_index, float panel_offset) const {
+  double scrolled = double(FirstToCenter(item_index)) * shape().ItemLength + panel_offset;
+  return OriginLineFor(FirstAt(ToInt(std::floor(scrolled / shape().ItemLength))));
 }
 
 int VerticalLoopGridControl::FirstToCenter(int item_index) const {
@@ -27,7 +33,7 @@ int VerticalLoopGridControl::FirstToCenter(int item_index) const {
 }
 
 void VerticalLoopGridControl::SetScrollViewPosition(int line) {
-  glm::dvec2 origin = PlaceOrigin(line);
+  glm::dvec2 origin = MoveOriginTo(OriginLineFor(line));
   float y = LengthFromOrigin(line);
   PlacePanel(origin, {PanelOriginalPos.x, y, PanelOriginalPos.z}, {PanelOriginalPos.x, -y});
 }

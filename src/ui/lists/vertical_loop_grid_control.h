@@ -10,12 +10,14 @@ class VerticalLoopGridControl final : public LoopGridControl {
   // Puts the item's row in the middle of the view, as far as the ends of the list allow, and then
   // scrolls on by `panel_offset`. Nothing happens until the slots have been made.
   void ShowItemCenter(int item_index, float panel_offset);
-  // The local y that this would give the panel, were the list's origin at its start.
+  // The local y that this gives the panel: counted from the list's start, unless the list is long
+  // (see `LoopList::OriginFor`).
   float CalculateIndexPosY(int item_index, float panel_offset) const;
 
  private:
-  // The first line in view then.
+  // The line to which the view goes, and where its origin is then.
   int FirstToCenter(int item_index) const;
+  int64_t OriginLineToShow(int item_index, float panel_offset) const;
 
   void SetScrollViewPosition(int line) override;
   int GetCurrentIndex() const override;

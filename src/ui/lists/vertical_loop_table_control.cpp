@@ -34,6 +34,7 @@ void VerticalLoopTableControl::ResetCount(int total) {
     MakeSlotsSoon();
   }
   ResetScrollViewPosition();
+  known_span_ = 0;
   ScrollView->restrictWithinPanel = UserTotalNum <= InitTotalCount();
   due_ = {.reset = true};
   CatchUp();
@@ -114,11 +115,12 @@ void VerticalLoopTableControl::MeasureItems() {
 
 // `up` is the way that the items have moved.
 void VerticalLoopTableControl::FollowView(bool up) {
-  // Items without height would never fill the view, however many there are.
-  constexpr int kMostRecycled = 10'000;
+  // Items without height would never fill the view, however many there are: after this many in a
+  // row, the rest waits for the next move. Others go as far as the view has gone.
+  constexpr int kMostThin = 10'000;
   if (!alive() || InitTotalCount() >= UserTotalNum) return;
 
-  for (int recycled = 0; alive() && !due_.reset && recycled < kMostRecycled; ++recycled) {
+  for (int thin = 0; alive() && !due_.reset && thin < kMostThin;) {
     Rect view = ScrollViewPanel->RectIn(&Table->transform());
     const Box& top = BoxOf(top_slot_);
     const Box& bottom = BoxOf(bottom_slot());
@@ -130,19 +132,33 @@ void VerticalLoopTableControl::FollowView(bool up) {
       return;
     }
     up ? MoveItemToEnd() : MoveItemToStart();
+    if (!alive()) return;
+    thin = GetItemHeight(up ? bottom_slot() : top_slot_) + gap() < 1 ? thin + 1 : 0;
   }
 }
 
-// The items and the view go back together by as much as they have gone down.
+// The items and the view go back together by as much as the origin moves on. The origin follows
+// the top item, which is never far from the view while there is anything in view.
 void VerticalLoopTableControl::FollowOrigin() {
   if (!alive() || !ScrollView) return;
-  float by = -std::round(BoxOf(top_slot_).y);
-  if (std::abs(by) < 2 * kFarFromOrigin) return;
+  double origin = ScrollView->origin().y;
+  double place = origin - BoxOf(top_slot_).top();
+  double by = OriginFor(KnownSpan(), origin, place, 1) - origin;
+  if (by == 0) return;
   ScrollView->ShiftOrigin({0, by});
   for (int slot = 0; slot < int(boxes_.size()); ++slot) {
-    BoxOf(slot).y += by;
+    BoxOf(slot).y = float(BoxOf(slot).y + by);
     PlaceItem(slot);
   }
+}
+
+// Down to the bottom item as measured, and at least the least height for each item below it.
+double VerticalLoopTableControl::KnownSpan() {
+  int bottom = bottom_slot();
+  if (!IsShown(bottom)) return known_span_;
+  double below = double(UserTotalNum - 1 - IndexOf(bottom)) * std::max(ItemMinLength + gap(), 0.0f);
+  double measured = ScrollView->origin().y - BoxOf(bottom).bottom();
+  return known_span_ = std::max(known_span_, measured + below);
 }
 
 void VerticalLoopTableControl::MoveItemToEnd() {

@@ -2,8 +2,9 @@
 // ring: when the one at an end comes into view, the one at the other end goes round, is filled and
 // measured, and is stacked next to it. While its object is inactive, that work waits.
 //
-// Far down the list, the items and the view go back to near the view's origin together, which
-// moves on by as much (see `LoopScrollView`), so that they keep their fractions.
+// Far down a long list, the items and the view go back to near the view's origin together, which
+// moves on by as much (see `LoopScrollView`), so that they keep their fractions. Whether the list
+// is long, it learns from the heights that it has measured, and `ItemMinLength` for the rest.
 #pragma once
 
 #include "toolkit/layout/ui_table.h"
@@ -58,6 +59,7 @@ class VerticalLoopTableControl final : public LoopList {
 
   void FollowView(bool up);
   void FollowOrigin();
+  double KnownSpan();
   void MoveItemToEnd();
   void MoveItemToStart();
   void UpdateItem(int slot, int64_t index);
@@ -80,6 +82,7 @@ class VerticalLoopTableControl final : public LoopList {
   std::vector<Box> boxes_;  // by slot
   int top_slot_ = 0;
   double first_item_rise_ = 0;  // how far the top of the list is above where it began
+  double known_span_ = 0;       // how long the list has been seen to be, at least
   Due due_;
 };
 

@@ -12,9 +12,10 @@ using TableList = VerticalLoopTableControl;
 const auto kScrollView =
     Describe<LoopScrollView, UIScrollView>(
         "LoopScrollView",
-        "The scroll view of a recycling list. Far down a long list, the list now and then takes "
-        "it back with the items, which changes nothing that shows but keeps positions exact; its "
-        "local position then counts from that point.")
+        "The scroll view of a recycling list. Its local position and its panel's clip offset count "
+        "from the list's start while the list spans less than 2^22 units. Far down a longer list, "
+        "the list now and then takes the view back with the items, which changes nothing that "
+        "shows but keeps positions exact; they then count from a point near the view.")
         .Stored("ChildScrolls", &LoopScrollView::ChildScrolls)
         .Doc("Each follows it, by the ratio of their momentum amounts. Assign the whole table.")
         .Property("OriginalLocalPos", &LoopScrollView::OriginalLocalPos)
@@ -88,7 +89,9 @@ const auto kVerticalGrid =
         .Doc("Centres row `itemIndex / MaxPerLine`, as far as the ends allow.")
         .Method("CalculateIndexPosY(itemIndex, panelOffset)",
                 &VerticalLoopGridControl::CalculateIndexPosY)
-        .Doc("The panel's y for that, counted from where the list began.");
+        .Doc(
+            "The panel's local y that `ShowItemCenter` gives it: counted from the list's start, "
+            "or on a list of 2^22 units or more, from where its view's origin is then.");
 
 const auto kHorizontalGrid =
     Describe<HorizontalLoopGridControl, GridList>("HorizontalLoopGridControl",

@@ -233,6 +233,109 @@ TEST_F(LoopGridTest, ComesToRestAtTheEndOfAVeryLongList) {
   EXPECT_EQ(Eval<int>("rests or 0"), 1);
 }
 
+// On a list that spans less than 2^22 units, whatever a script reads or sets counts from the list's
+// start, as the lists' rules have it, however far the view goes: cells of 50, four lines in view.
+TEST_F(LoopGridTest, ScriptsSeePlacesFromTheStartOfAListShorterThan2To22) {
+  struct Case {
+    const char* what;
+    bool vertical;
+    int per_line;
+    int count;
+    const char* script;  // `view` is the scroll view, `panel` its panel
+  };
+  const Case cases[] = {
+      {"the showing rule's y", true, 1, 80'000, R"(
+         for _, case in ipairs({ { 5000, 0, 249900 }, { 79000, 0, 3949900 }, { 0, 0, 0 },
+                                 { 79999, 0, 3999800 }, { 3000, 25.5, 149925.5 },
+                                 { 40000, -7, 1999893 }, { 1, 0, 0 } }) do
+           local index, offset, y = case[1], case[2], case[3]
+           assert(list:CalculateIndexPosY(index, offset) == y, index)
+           list:ShowItemCenter(index, offset)
+           local at = view.transform.localPosition
+           assert(at.y == y and panel.clipOffset.y == -y, index .. ': ' .. at.y)
+           assert(list.CurrentFirstIndex == math.floor(y / 50), index)
+         end)"},
+      {"a spring to an item", true, 8, 100'000, R"(
+         list:ShowItemCenter(76542, 0)
+         local x = view.transform.localPosition.x
+         view:SpringTo(Vector3(x, list:CalculateIndexPosY(79999, 0), 0), 8)
+         step(200)
+         assert(list.CurrentFirstIndex == 9997, list.CurrentFirstIndex)
+         assert(view.transform.localPosition.y == 9997 * 50))"},
+      {"a place saved and gone back to", true, 8, 100'000, R"(
+         list:ShowItemCenter(76542, 0)
+         local saved, first = view.transform.localPosition, list.CurrentFirstIndex
+         list:ResetCount(100000)
+         step(2)
+         view:MoveRelative(saved - view.transform.localPosition)
+         assert(list.CurrentFirstIndex == first and first == 9565, list.CurrentFirstIndex))"},
+      {"every move of the clip", true, 1, 80'000, R"(
+         local last, moves = panel.clipOffset.y, 0
+         panel.onClipMove = function()
+           local now = panel.clipOffset.y
+           assert(now - last == -100, 'moved by ' .. now - last)
+           last, moves = now, moves + 1
+         end
+         for _ = 1, 1000 do view:MoveRelative(Vector3(0, 100, 0)) end
+         panel.onClipMove = nil
+         assert(moves == 1000 and view.transform.localPosition.y == 100000)
+         assert(list.CurrentFirstIndex == 2000))"},
+      {"a drag to the end of a list just short of 2^22", true, 1, 83'886, R"(
+         list:ShowItemCenter(83885, 0)
+         local y = view.transform.localPosition.y
+         assert(y == 83882 * 50 and list:CalculateIndexPosY(83885, 0) == y, y)
+         view:MoveRelative(Vector3(0, 0.25, 0))
+         assert(view.transform.localPosition.y == y + 0.25 and panel.clipOffset.y == -y - 0.25)
+         list:ShowItemCenter(60000, 0)
+         view:MoveRelative(Vector3(0, -30000, 0))
+         assert(view.transform.localPosition.y == 59998 * 50 - 30000)
+         assert(list.CurrentFirstIndex == 59998 - 600))"},
+      {"columns", false, 1, 80'000, R"(
+         list:ShowItemCenter(30000)
+         assert(view.transform.localPosition.x == -29996 * 50 and panel.clipOffset.x == 29996 * 50)
+         view:MoveRelative(Vector3(-1000000, 0, 0))
+         assert(view.transform.localPosition.x == -29996 * 50 - 1000000)
+         assert(list.CurrentFirstIndex == 29996 + 20000))"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    Make(each.vertical, each.per_line, 4);
+    SetGlobal("view", view.get());
+    SetGlobal("panel", grid->ScrollViewPanel.get());
+    Count(each.count);
+    Run(each.script);
+    ASSERT_NO_FATAL_FAILURE(CheckView(each.count));
+    EXPECT_EQ(view->origin(), glm::dvec2(0));
+  }
+}
+
+// However long the list, the view goes where `CalculateIndexPosY` says, and a spring to an item
+// near the view lands on it. A long list that shrinks counts from its start again.
+TEST_F(LoopGridTest, ShowsAnItemWhereItsPositionSaysOnAListOfAnyLength) {
+  Make(true, 1, 4);
+  SetGlobal("view", view.get());
+  Count(100'000'000);
+  Run(R"(for _, case in ipairs({ { 99999999, 0 }, { 5000, 3.5 }, { 70000000, -20 }, { 2000, 0 },
+                                 { 99990000, 0 }, { 50, 0 }, { 1300, 0 }, { 99999999, 1e6 } }) do
+           local index, offset = case[1], case[2]
+           local y = list:CalculateIndexPosY(index, offset)
+           list:ShowItemCenter(index, offset)
+           assert(view.transform.localPosition.y == y, index .. ': ' .. y)
+           assert(list:CalculateIndexPosY(index, offset) == y, index)
+         end
+         list:ShowItemCenter(70000000, 0)
+         view:SpringTo(Vector3(0, list:CalculateIndexPosY(70000500, 0), 0), 8)
+         step(200)
+         assert(list.CurrentFirstIndex == 70000498, list.CurrentFirstIndex))");
+  ASSERT_NO_FATAL_FAILURE(CheckView(100'000'000));
+  EXPECT_NE(view->origin(), glm::dvec2(0));
+
+  list->ChangeCount(80'000);
+  EXPECT_EQ(view->origin(), glm::dvec2(0));
+  EXPECT_EQ(Eval<float>("view.transform.localPosition.y"), 79'996 * kCell);
+  ASSERT_NO_FATAL_FAILURE(CheckView(80'000));
+}
+
 // Each row is numbered by its index's last two digits, so rows near the top look like those at the
 // end of a list of 100,000,000, and must be drawn alike, but for rounding in the last bit of a
 // colour.

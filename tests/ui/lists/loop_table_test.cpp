@@ -128,6 +128,80 @@ TEST_F(LoopTableTest, StaysExactFarDownAHugeList) {
   EXPECT_THAT(scrolled(), IsAt(0, 0));
 }
 
+// The sample chat's way to its last line, which nobody knows until the lines before it are
+// measured: far past the end, then back. It rests exactly there, however long the list, and
+// whether or not its content spans 2^22 units.
+TEST_F(LoopTableTest, ComesToRestExactlyAtTheEndOfAListMovedFarPastIt) {
+  Run(R"(function show_last_line()
+           list.ScrollView:MoveRelative(Vector3(0, list.UserTotalNum * 400, 0))
+           list.ScrollView:SetDragAmount(0, 1)
+         end)");
+  const char* as_before = "function height(index) return 40 + index * 7 % 5 * 20 end";
+  const std::pair<int, const char*> cases[] = {
+      {200, as_before},
+      {20'000, as_before},
+      {60'000, as_before},
+      {60'000, "function height() return 40 end"},
+      {60'000, "function height(index) return 40 + index % 2 * 42 end"},
+      {100'000, "function height() return 40 end"},
+      {300'000, as_before},
+  };
+  for (auto [count, heights] : cases) {
+    SCOPED_TRACE(fmt::format("{} lines {}", count, heights));
+    Run(heights);
+    Count(count);
+    Run("show_last_line()");
+    ASSERT_NO_FATAL_FAILURE(CheckView(count));
+    EXPECT_EQ(ShownItems().back().index, count);
+    EXPECT_NEAR(ShownItems().back().rect.y, -kTop, 0.01);
+    EXPECT_EQ(Eval<float>("list.ScrollView.dragAmount.y"), 1);
+    // A line that arrives is shown as the chat does it.
+    list->ChangeCount(++count);
+    Run("show_last_line()");
+    Step();
+    ASSERT_NO_FATAL_FAILURE(CheckView(count));
+    EXPECT_EQ(ShownItems().back().index, count);
+    EXPECT_NEAR(ShownItems().back().rect.y, -kTop, 0.01);
+  }
+}
+
+// Items without height never fill the view, so a move goes through some thousands of them and
+// leaves the rest for the next one.
+TEST_F(LoopTableTest, ItemsWithoutHeightHoldUpAMoveOnlySoLong) {
+  table->Table->padding = {0, 0};
+  Run("function height() return 0 end");
+  Count(1'000'000);
+  Run("fills = 0; list:InitScroll(-1, function(...) fills = fills + 1; fill(...) end)");
+  view->MoveRelative({0, 500, 0});
+  EXPECT_EQ(Eval<int>("fills"), 10'000);
+  view->MoveRelative({0, 1, 0});
+  EXPECT_EQ(Eval<int>("fills"), 20'000);
+}
+
+// On a table that spans less than 2^22 units, the view's place and its clip offset count from the
+// table's start, and each move is seen as it is.
+TEST_F(LoopTableTest, ScriptsSeePlacesFromTheStartOfATableShorterThan2To22) {
+  SetGlobal("view", view.get());
+  SetGlobal("panel", table->ScrollViewPanel.get());
+  Count(40'000);
+  Run(R"(local last, moves = panel.clipOffset.y, 0
+         panel.onClipMove = function()
+           local now = panel.clipOffset.y
+           assert(now - last == -100, 'moved by ' .. now - last)
+           last, moves = now, moves + 1
+         end
+         for _ = 1, 30000 do view:MoveRelative(Vector3(0, 100, 0)) end
+         panel.onClipMove = nil
+         assert(moves == 30000 and view.transform.localPosition.y == 3000000)
+         local saved = view.transform.localPosition
+         view:MoveRelative(Vector3(0, -2999000.5, 0))
+         assert(view.transform.localPosition.y == 999.5 and panel.clipOffset.y == -999.5)
+         view:MoveRelative(saved - view.transform.localPosition)
+         assert(view.transform.localPosition.y == 3000000 and panel.clipOffset.y == -3000000))");
+  ASSERT_NO_FATAL_FAILURE(CheckView(40'000));
+  EXPECT_EQ(view->origin(), glm::dvec2(0));
+}
+
 TEST_F(LoopTableTest, GrowsInPlaceAndShrinksBackToTheTop) {
   Run("list:InitScroll(3, fill); list:ResetCount(0)");
   Step(3);
