@@ -3,7 +3,10 @@
 #include <arpa/inet.h>
 #include <netdb.h>
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <map>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -66,19 +69,74 @@ struct HostLookup::State {
   Done done;  // empty once the owner has let go
 };
 
+namespace {
+
+// The lookups under way, one for each name and resolver, with whoever waits for each. A thread
+// that ends takes its lookup out before it answers, so that a later one asks afresh.
+struct UnderWay {
+  using Key = std::pair<Resolver*, std::string>;
+
+  std::mutex mutex;
+  std::map<Key, std::vector<std::weak_ptr<HostLookup::State>>> waiting;
+};
+
+// Held by the threads too, since they may end after the engine.
+struct LookupsOfTheEngine {
+  std::shared_ptr<UnderWay> under_way = std::make_shared<UnderWay>();
+};
+
+void Deliver(const std::vector<std::weak_ptr<HostLookup::State>>& waiting, const Outcome& outcome) {
+  for (const std::weak_ptr<HostLookup::State>& each : waiting) {
+    std::shared_ptr<HostLookup::State> state = each.lock();
+    if (!state) continue;
+    std::lock_guard lock(state->mutex);
+    if (state->done) state->done(outcome.addresses, outcome.error);
+  }
+}
+
+}  // namespace
+
 HostLookup::HostLookup(std::string host, Done done) : state_(std::make_shared<State>()) {
   if (host.empty() || IsAddress(host)) {
     Outcome outcome = Lookup(host, nullptr);
     done(std::move(outcome.addresses), std::move(outcome.error));
     return;
   }
-  state_->done = std::move(done);
   // The resolver is taken on the caller's thread, so that the lookup's never reaches the engine.
-  std::thread([state = state_, host = std::move(host), resolver = Service<Resolver>()] {
-    Outcome outcome = Lookup(host, resolver.get());
-    std::lock_guard lock(state->mutex);
-    if (state->done) state->done(std::move(outcome.addresses), std::move(outcome.error));
-  }).detach();
+  std::shared_ptr<Resolver> resolver = Service<Resolver>();
+  std::shared_ptr<UnderWay> under_way = Slot<LookupsOfTheEngine>().under_way;
+  UnderWay::Key key{resolver.get(), std::move(host)};
+  std::string refusal;
+  {
+    std::lock_guard lock(under_way->mutex);
+    if (auto joined = under_way->waiting.find(key); joined != under_way->waiting.end()) {
+      std::erase_if(joined->second, [](const auto& each) { return each.expired(); });
+      state_->done = std::move(done);
+      joined->second.push_back(state_);
+      return;
+    }
+    if (under_way->waiting.size() >= kMostUnderWay) {
+      refusal = fmt::format("{} other name lookups are under way", kMostUnderWay);
+    } else {
+      try {
+        std::thread([under_way, key, resolver = std::move(resolver)] {
+          Outcome outcome = Lookup(key.second, resolver.get());
+          std::vector<std::weak_ptr<State>> waiting;
+          {
+            std::lock_guard lock(under_way->mutex);
+            waiting = std::move(under_way->waiting.extract(key).mapped());
+          }
+          Deliver(waiting, outcome);
+        }).detach();
+        state_->done = std::move(done);
+        under_way->waiting[key].push_back(state_);
+        return;
+      } catch (const std::system_error& failure) {
+        refusal = failure.what();
+      }
+    }
+  }
+  done({}, std::move(refusal));
 }
 
 HostLookup::~HostLookup() {

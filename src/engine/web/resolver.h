@@ -23,22 +23,27 @@ std::vector<std::string> ResolveHost(const std::string& host);
 
 // A lookup that its owner may drop at any moment without waiting for it, since a resolver may take
 // far longer than anyone would wait. It runs on a thread of its own that holds only what it needs,
-// the provided resolver included, so it may end after the owner and the engine have gone.
+// the provided resolver included, so it may end after the owner and the engine have gone. Such
+// threads stay few, whatever owners do: a lookup of a name already under way joins it, and a new
+// name finds no room while `kMostUnderWay` others are under way.
 class HostLookup {
  public:
+  static constexpr size_t kMostUnderWay = 8;
+
   // The addresses as `ResolveHost` gives them, or the reason why there are none.
   using Done = std::function<void(std::vector<std::string> addresses, std::string error)>;
 
   // `done` runs on the lookup's thread, or at once when there is nothing to look up (an address, or
-  // no host). It must be quick, and must not drop the lookup.
+  // no host) or no room. It must be quick, and must not drop the lookup.
   HostLookup(std::string host, Done done);
   // Once this returns, `done` is neither running nor going to. Never waits for the resolver.
   ~HostLookup();
   HostLookup(const HostLookup&) = delete;
 
- private:
+  // What the lookup under way keeps of its owner.
   struct State;
 
+ private:
   std::shared_ptr<State> state_;
 };
 

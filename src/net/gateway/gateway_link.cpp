@@ -46,23 +46,26 @@ void GatewayLink::CloseSocket(uint32_t code) {
   session_.CloseSocket(code);
 }
 
-// Each attempt has a socket of its own, so nothing of an abandoned one reaches the next.
+// Each attempt has a socket of its own, so nothing of an abandoned one reaches the next. Its wait
+// covers the lookup too, which may be the one that never answers.
 void GatewayLink::TryPort() {
   const int port = target_.ports.front();
   target_.ports.pop_front();
   socket_.reset();
-  lookup_.emplace(
-      target_.host, [this, port](std::vector<std::string> addresses, std::string error) {
-        thread_.Post([this, port, addresses = std::move(addresses), error = std::move(error)] {
-          if (session_.closed()) return;
-          LogLookup(addresses, error);
-          ConnectTo(port, addresses);
-        });
-      });
+  connect_wait_.Start(TIME_connectWaiting);
+  const int attempt = ++attempts_;
+  lookup_.emplace(target_.host, [this, port, attempt](std::vector<std::string> addresses,
+                                                      std::string error) {
+    thread_.Post([this, port, attempt, addresses = std::move(addresses), error = std::move(error)] {
+      // The answer may have been on its way while the attempt gave up.
+      if (session_.closed() || attempt != attempts_) return;
+      LogLookup(addresses, error);
+      ConnectTo(port, addresses);
+    });
+  });
 }
 
 void GatewayLink::ConnectTo(int port, const std::vector<std::string>& addresses) {
-  connect_wait_.Start(TIME_connectWaiting);
   Log::Info(
       fmt::format("Connect ip={0} port={1} serviceId={2}", target_.host, port, target_.service_id));
   if (!std::in_range<uint16_t>(port)) {

@@ -75,6 +75,7 @@ class GatewayLink {
 
   SocketThread thread_;
   std::optional<HostLookup> lookup_;  // dropped before the thread, to which it posts
+  int attempts_ = 0;                  // the current one's number
   std::optional<Socket> socket_;
   bool connected_ = false;
 

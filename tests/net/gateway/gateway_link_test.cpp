@@ -4,6 +4,7 @@
 
 #include "engine/web/resolver.h"
 #include "net/gateway/gateway_fixture.h"
+#include "net/gateway/ha_log.h"
 
 namespace skiff {
 namespace {
@@ -180,6 +181,113 @@ TEST_F(GatewayLinkTest, NothingWaitsForALookupUnderWay) {
     ending.then();
     EXPECT_FALSE(Logged("Connect ip=slow.test")) << ending.ending;
   }
+}
+
+TEST_F(GatewayLinkTest, EachPortHasAWholeAttemptItsLookupIncluded) {
+  struct Late : Resolver {
+    std::vector<std::string> Resolve(const std::string&) override {
+      std::this_thread::sleep_for(100ms);
+      return {"127.0.0.1"};
+    }
+  };
+  Service<Resolver>() = std::make_shared<Late>();
+  HaLog::ShowLogLevel() = 1;
+  RawPeer silent(RawPeer::Port::Silent);
+  GameSetting::Current().HA_TRY_PORTS = fmt::format("{},{}", silent.port(), peer.port());
+  Run(fmt::format("gateway:Connect('gate.test', {}, 0, 7)", silent.port()));
+  ASSERT_TRUE(StepUntil([&] { return Attempts(silent) == 1; }));
+
+  clock->Advance(5);
+  ASSERT_TRUE(StepUntil([&] { return Attempts(peer) == 1 || Eval<int>("#heard") > 0; }));
+  ASSERT_EQ(Eval<int>("#heard"), 0) << Heard();
+  ShakeHands();
+  EXPECT_EQ(Heard(), "1");
+  EXPECT_EQ(CountLogged("127.0.0.1 IPv4"), 2);
+  EXPECT_EQ(CountLogged("connect Time Out"), 1);
+  EXPECT_EQ(CountLogged("try next ports"), 1);
+}
+
+TEST_F(GatewayLinkTest, ALookupThatNeverAnswersEndsItsAttemptsInTime) {
+  auto gate = std::make_shared<BlockingResolver::Gate>();
+  Service<Resolver>() = std::make_shared<BlockingResolver>(gate);
+  HaLog::ShowLogLevel() = 1;
+  GameSetting::Current().HA_TRY_PORTS = fmt::format("{},{}", peer.port(), refusing.port());
+  Run(fmt::format("gateway:Connect('never.test', {}, 0, 7)", peer.port()));
+  ASSERT_TRUE(StepUntil([&] { return gate->Count(gate->asked) == 1; }));
+  // Long enough for the link's thread to have looked at the clock a few times.
+  auto settle = [&] {
+    std::this_thread::sleep_for(100ms);
+    Step(2, 0);
+  };
+
+  for (int port = 1; port <= 2; ++port) {
+    clock->Advance(4.75);
+    settle();
+    EXPECT_EQ(CountLogged("connect Time Out"), port - 1);
+    clock->Advance(0.25);
+    if (port == 1) {
+      ASSERT_TRUE(StepUntil([&] { return Logged("try next ports"); }));
+      settle();  // for the next attempt to have started its wait
+    }
+  }
+  ExpectClose(3, "Close_status_ConnectOutTime");
+  EXPECT_EQ(gate->Count(gate->asked), 1) << "the second port joins the lookup under way";
+  EXPECT_FALSE(Logged("Connect ip=never.test"));
+
+  Service<Resolver>().reset();
+  gate->Open();
+  WaitUntil([&] { return gate->Count(gate->alive) == 0; });
+  settle();
+  EXPECT_EQ(Eval<int>("#heard"), 0);
+  EXPECT_FALSE(Logged("Connect ip=never.test"));
+}
+
+TEST_F(GatewayLinkTest, LookupsThatNobodyWaitsForStayFew) {
+  AllowErrors("Close_status_ConnectOutTime");
+  auto gate = std::make_shared<BlockingResolver::Gate>();
+  Service<Resolver>() = std::make_shared<BlockingResolver>(gate);
+  // ThreadSanitizer starts a thread of its own with the first that the program starts, for good.
+  std::thread([] {}).join();
+  GoOnline();  // the link's own thread, and whatever else is made on first use
+  const int threads = ResourcesInUse().first;
+  auto connect = [&](const std::string& host) {
+    Run(fmt::format("gateway:Connect('{}', {}, 0, 7)", host, peer.port()));
+    Step();
+  };
+  // A thread that has just been joined may still be listed for a moment.
+  auto at_most = [&](int most) {
+    for (int wait = 0; ResourcesInUse().first > most; ++wait) {
+      if (wait == 200) return false;
+      std::this_thread::sleep_for(10ms);
+    }
+    return true;
+  };
+
+  for (int i = 0; i < 300; ++i) connect("never.test");
+  EXPECT_TRUE(at_most(threads + 1));
+  EXPECT_EQ(gate->Count(gate->asked), 1);
+
+  for (int i = 0; i < 300; ++i) connect(fmt::format("never{}.test", i));
+  EXPECT_TRUE(at_most(threads + int(HostLookup::kMostUnderWay)));
+  EXPECT_EQ(gate->Count(gate->asked), int(HostLookup::kMostUnderWay));
+
+  // A name that finds no room fails its attempt at once, and a name under way waits.
+  Run("heard = {}");
+  connect("another.test");
+  EXPECT_EQ(Heard(2), "closed:3 6");
+  EXPECT_TRUE(Logged("mailbi reason：8 other name lookups are under way"));
+  connect("never.test");
+  Step(10);
+  EXPECT_EQ(Eval<int>("#heard"), 0);
+
+  // The answer reaches whoever waits, the lookups end, and there is room again.
+  gate->Open();
+  ShakeHands();
+  EXPECT_EQ(Heard(), "1");
+  EXPECT_TRUE(StepUntil([&] { return ResourcesInUse().first <= threads; }));
+  connect("again.test");
+  ShakeHands();
+  EXPECT_EQ(Heard(), "1");
 }
 
 TEST_F(GatewayLinkTest, AMalformedPortListIsAScriptError) {
