@@ -220,7 +220,7 @@ AudioRecord = {}
 ---@return AudioRecordError
 function AudioRecord:EndRecord() end
 
----A file longer than the build's longest message gives `AudioNoData`, undecoded.
+---A file longer than the build's longest message gives `AudioNoData`.
 ---@param path string
 ---@return AudioRecordError
 ---@return AudioClip?
@@ -231,7 +231,7 @@ function AudioRecord:GetClipAmr(path) end
 ---@return number
 function AudioRecord:GetRecordVolume(size) end
 
----A file longer than the build's longest message gives `AudioNoData`, undecoded.
+---A file longer than the build's longest message gives `AudioNoData`.
 ---@param path string
 ---@return AudioRecordError
 function AudioRecord:PlayAmr(path) end

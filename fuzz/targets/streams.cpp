@@ -73,11 +73,23 @@ class Amr : public FuzzTarget {
     return {Bytes(AudioRecord::AMR_HEAD) + *AmrDLL::Encode(tone), of_each_type};
   }
 
+  // One seed has fewer frames, the other more.
+  static constexpr size_t kMostFrames = 200;
+
   void Read(BytesView input) override {
-    auto samples = AmrDLL::Decode(input, AudioRecord::AMR_HEAD.size());
-    if (!samples) return;
-    Require(std::ranges::all_of(*samples, [](float sample) { return std::abs(sample) < 1.001f; }),
+    const size_t offset = AudioRecord::AMR_HEAD.size();
+    // No frame is shorter than a byte, so this one has all of them.
+    const auto all = AmrDLL::Decode(input, offset, input.size());
+    Require(all && all->size() % AmrDLL::kFrameSamples == 0, "samples come in whole frames");
+    Require(std::ranges::all_of(*all, [](float sample) { return std::abs(sample) < 1.001f; }),
             "samples are in range");
+    Require(input.size() <= offset + AmrDLL::MostBytes(all->size() / AmrDLL::kFrameSamples),
+            "no frame is longer than the longest");
+
+    const auto first = AmrDLL::Decode(input, offset, kMostFrames);
+    Require(first.has_value() == (all->size() <= kMostFrames * AmrDLL::kFrameSamples),
+            "the limit refuses just the streams with more frames");
+    Require(!first || *first == *all, "the limit changes no samples");
   }
 };
 

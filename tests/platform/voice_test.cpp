@@ -1,4 +1,9 @@
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <climits>
 #include <cstdlib>
+#include <filesystem>
 
 #include "core/build_settings.h"
 #include "engine/audio/audio_source.h"
@@ -37,12 +42,34 @@ class ManualAudio : public AudioDevice {
   };
 };
 
+// Whether anything has read a file since the watch on it began, as inotify(7) tells.
+class ReadWatch {
+ public:
+  explicit ReadWatch(const std::string& path) : events_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    EXPECT_GE(inotify_add_watch(events_, path.c_str(), IN_ACCESS), 0) << path;
+  }
+  ReadWatch(const ReadWatch&) = delete;
+  ~ReadWatch() { close(events_); }
+
+  bool Read() const {
+    alignas(inotify_event) char event[sizeof(inotify_event) + NAME_MAX + 1];
+    return read(events_, event, sizeof event) > 0;
+  }
+
+ private:
+  const int events_;
+};
+
 class VoiceTest : public ScriptTest {
  protected:
   VoiceTest() {
     AudioRecord::CreateInsatnce();
     Run("voice = AudioRecord.Instance");
     SetGlobal("amr", amr);
+    Run(R"(function read(path)
+             local code, clip = voice:GetClipAmr(path)
+             return code .. " " .. tostring(clip and clip.samples)
+           end)");
   }
 
   ManualAudio& UseManualAudio() {
@@ -173,10 +200,6 @@ TEST_F(VoiceTest, DamagedFilesGiveWhatTheyCan) {
       {"", "2 nil"},
       {Bytes(200'000, '\x78'), "2 nil"},
   };
-  Run(R"(function read(path)
-           local code, clip = voice:GetClipAmr(path)
-           return code .. " " .. tostring(clip and clip.samples)
-         end)");
   for (const auto& [bytes, expected] : cases) {
     data.Write("voices/message.amr", bytes);
     EXPECT_EQ(Eval<std::string>("read(amr)"), expected);
@@ -194,10 +217,6 @@ TEST_F(VoiceTest, NoMessageLastsLongerThanTheBuildAllows) {
   Run("voice:EndRecord()");
 
   // Frames of one byte, type 15, "no data": 15,000 of them are 300 s.
-  Run(R"(function read(path)
-           local code, clip = voice:GetClipAmr(path)
-           return code .. " " .. tostring(clip and clip.samples)
-         end)");
   for (auto [frames, expected] :
        {std::pair{15'000, "0 2400000"}, {15'001, "2 nil"}, {179'999, "2 nil"}}) {
     data.Write("voices/message.amr", "#!AMR\n" + Bytes(frames, '\x78'));
@@ -218,6 +237,31 @@ TEST_F(VoiceTest, NoMessageLastsLongerThanTheBuildAllows) {
   EXPECT_TRUE(TakeError("the voice message lasts more than 2 s"));
   Run("assert(voice:StartRecord(1, 10) == 0)");
   EXPECT_EQ(audio.asked_for, size_t{2 * kRate});
+}
+
+TEST_F(VoiceTest, AFileTooLongForAnyMessageIsNotRead) {
+  // 300 s are 15,000 frames of at most 32 bytes, here all of them, and a cut one of 31 after them.
+  Bytes longest = "#!AMR\n";
+  for (int frame = 0; frame < 15'000; ++frame) longest += '\x3C' + Bytes(31, '\0');
+  longest += '\x3C' + Bytes(30, '\0');
+
+  // Made longer, the file ends in zeros that take no room on the disk: a zero makes the cut frame
+  // whole, and the frames of type 0 that follow have 13 bytes.
+  const std::pair<size_t, std::string> cases[] = {
+      {longest.size(), "0 2400000"}, {longest.size() + 1, "2 nil"}, {size_t{96} << 20, "2 nil"}};
+  for (const auto& [size, expected] : cases) {
+    data.Write("voices/message.amr", longest);
+    std::filesystem::resize_file(amr, size);
+    const ReadWatch watch(amr);
+    EXPECT_EQ(Eval<std::string>("read(amr)"), expected) << size;
+    EXPECT_EQ(watch.Read(), size == longest.size()) << size;
+  }
+  const ReadWatch watch(amr);
+  EXPECT_EQ(Eval<int>("voice:PlayAmr(amr)"), 2);
+  EXPECT_FALSE(watch.Read());
+  EXPECT_FALSE(SceneObject::Find("amr audio"));
+  EXPECT_EQ(CountLogged("the voice message lasts more than 300 s"), 3);
+  EXPECT_TRUE(TakeError("the voice message lasts more than 300 s"));
 }
 
 }  // namespace

@@ -33,9 +33,9 @@ const auto kAudioRecord =
         .Method("SaveToWav(file)", &AudioRecord::SaveToWav)
         .Doc("`file` is below the persistent data folder. False when nothing was recorded.")
         .Method("GetClipAmr(path)", &AudioRecord::GetClipAmr)
-        .Doc("A file longer than the build's longest message gives `AudioNoData`, undecoded.")
+        .Doc("A file longer than the build's longest message gives `AudioNoData`.")
         .Method("PlayAmr(path)", &AudioRecord::PlayAmr)
-        .Doc("A file longer than the build's longest message gives `AudioNoData`, undecoded.");
+        .Doc("A file longer than the build's longest message gives `AudioNoData`.");
 
 }  // namespace
 }  // namespace skiff

@@ -3,6 +3,7 @@
 #include <opencore-amrnb/interf_dec.h>
 #include <opencore-amrnb/interf_enc.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -13,6 +14,7 @@ namespace {
 
 // The bytes that follow a frame's header, by frame type (RFC 4867, section 5.3).
 constexpr std::array<uint8_t, 16> kPayloadSizes = {12, 13, 15, 17, 19, 20, 26, 31, 5};
+static_assert(1 + *std::max_element(kPayloadSizes.begin(), kPayloadSizes.end()) == kMostFrameBytes);
 
 using Codec = std::unique_ptr<void, void (*)(void*)>;
 using Block = std::array<int16_t, kFrameSamples>;
@@ -21,6 +23,7 @@ using Frame = std::array<unsigned char, 64>;
 
 // The stored frame at the front of `bytes`, header included, or nothing when it is cut short.
 BytesView FirstFrame(BytesView bytes) {
+  if (bytes.empty()) return bytes;
   const size_t size = 1 + kPayloadSizes[bytes.front() >> 3 & 0x0F];
   return size <= bytes.size() ? bytes.substr(0, size) : BytesView();
 }
@@ -42,28 +45,17 @@ std::optional<Bytes> Encode(std::span<const float> samples) {
   return encoded;
 }
 
-size_t CountFrames(BytesView bytes, size_t offset) {
-  bytes.remove_prefix(std::min(offset, bytes.size()));
-  size_t count = 0;
-  while (!bytes.empty()) {
-    const BytesView frame = FirstFrame(bytes);
-    if (frame.empty()) break;
-    bytes.remove_prefix(frame.size());
-    ++count;
-  }
-  return count;
-}
-
-std::optional<std::vector<float>> Decode(BytesView bytes, size_t offset) {
-  if (bytes.empty()) return std::nullopt;
+std::optional<std::vector<float>> Decode(BytesView bytes, size_t offset, size_t most_frames) {
   bytes.remove_prefix(std::min(offset, bytes.size()));
 
   const Codec decoder(Decoder_Interface_init(), &Decoder_Interface_exit);
   std::vector<float> samples;
-  samples.reserve(CountFrames(bytes, 0) * kFrameSamples);
-  while (!bytes.empty()) {
+  // Just enough at 12.2 kbit/s, the mode that recordings are saved in.
+  samples.reserve(std::min(bytes.size() / kMostFrameBytes, most_frames) * kFrameSamples);
+  for (size_t frames = 0;; ++frames) {
     const BytesView stored = FirstFrame(bytes);
-    if (stored.empty()) break;
+    if (stored.empty()) return samples;
+    if (frames == most_frames) return std::nullopt;
     Frame frame{};
     std::ranges::copy(stored, frame.begin());
     Block block{};
@@ -71,7 +63,6 @@ std::optional<std::vector<float>> Decode(BytesView bytes, size_t offset) {
     std::ranges::transform(block, std::back_inserter(samples), &FromPcm16);
     bytes.remove_prefix(stored.size());
   }
-  return samples;
 }
 
 }  // namespace skiff::AmrDLL

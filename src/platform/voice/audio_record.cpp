@@ -9,6 +9,7 @@
 #include "core/log/game_debug.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/files.h"
+#include "engine/base/open_file.h"
 #include "engine/base/slot.h"
 #include "engine/game_time.h"
 #include "engine/scene/scene_object.h"
@@ -120,17 +121,21 @@ std::pair<AudioRecordError, AudioClip*> AudioRecord::GetClipAmr(const std::strin
     return {AudioRecordError::FileNotExist, nullptr};
   }
 
+  const int most_seconds = BuildSettings::Current().VoiceMaxSeconds;
+  const size_t most_frames = size_t(most_seconds) * sampleRate / AmrDLL::kFrameSamples;
   std::optional<std::vector<float>> samples;
   try {
-    const Bytes file = ReadFile(path);
-    const int most_seconds = BuildSettings::Current().VoiceMaxSeconds;
-    if (AmrDLL::CountFrames(file, AMR_HEAD.size()) * AmrDLL::kFrameSamples >
-        size_t(most_seconds) * sampleRate) {
-      throw FormatError(fmt::format("the voice message lasts more than {} s", most_seconds));
+    OpenFile file(path);
+    // A longer file is too long whatever it holds, so it is not read.
+    if (file.Size() <= AMR_HEAD.size() + AmrDLL::MostBytes(most_frames)) {
+      samples = AmrDLL::Decode(file.ReadRest(), AMR_HEAD.size(), most_frames);
     }
-    samples = AmrDLL::Decode(file, AMR_HEAD.size());
   } catch (const std::exception& failure) {
     GameDebug::LogError(failure.what());
+    return {AudioRecordError::AudioNoData, nullptr};
+  }
+  if (!samples) {
+    GameDebug::LogError(fmt::format("the voice message lasts more than {} s", most_seconds));
   }
   if (!samples || samples->empty()) return {AudioRecordError::AudioNoData, nullptr};
 

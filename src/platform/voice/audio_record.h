@@ -50,7 +50,8 @@ class AudioRecord : public Shared {
   bool SaveToAmr(const std::string& path) const;
   bool SaveToWav(const std::string& file) const;
 
-  // A file longer than `BuildSettings::VoiceMaxSeconds` gives `AudioNoData`, and is not decoded.
+  // A file longer than `BuildSettings::VoiceMaxSeconds` gives `AudioNoData`. It is not read when
+  // its size says so, and otherwise decoded no further than the limit.
   std::pair<AudioRecordError, AudioClip*> GetClipAmr(const std::string& path) const;
   AudioRecordError PlayAmr(const std::string& path) const;
   // Plays from a scene object of its own, which goes when the clip ends.
