@@ -1,7 +1,13 @@
 // What a game does all day, done thousands of times from its scripts: nothing may pile up.
 #include <malloc.h>
 
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
 #include "core/build_settings.h"
+#include "engine/base/thread_pool.h"
 #include "engine/render/image.h"
 #include "net/raw_peer.h"
 #include "script/lua_state.h"
@@ -61,9 +67,13 @@ class LongRun : public BootFixture {
 
   void ExpectLevelAfter(int rounds) {
     ASSERT_NO_FATAL_FAILURE(Play(100));  // whatever is made on first use
+    FillThreadPool();
     const Levels before = Measure();
     ASSERT_NO_FATAL_FAILURE(Play(rounds));
-    EXPECT_TRUE(StepUntil([&] { return ResourcesInUse() <= before.threads_and_descriptors; }));
+    EXPECT_TRUE(StepUntil([&] { return ResourcesInUse() <= before.threads_and_descriptors; }))
+        << "threads and descriptors: " << before.threads_and_descriptors.first << " and "
+        << before.threads_and_descriptors.second << " before, " << ResourcesInUse().first << " and "
+        << ResourcesInUse().second << " after";
     const Levels after = Measure();
 
     const int64_t slack = kSlackBytes + kSlackBytesPerRound * rounds;
@@ -80,6 +90,25 @@ class LongRun : public BootFixture {
   }
 
  private:
+  // The pool keeps the threads that it starts, and starts one whenever work comes while all are
+  // busy, as happens more often on a loaded machine. Started all at once, they stay the same.
+  static void FillThreadPool() {
+    using namespace std::chrono_literals;
+    auto started = std::make_shared<std::atomic<size_t>>(0);
+    auto go_on = std::make_shared<std::atomic<bool>>(false);
+    for (size_t i = 0; i < ThreadPool::kMostThreads; ++i) {
+      ThreadPool::Queue([started, go_on] {
+        ++*started;
+        while (!*go_on) std::this_thread::sleep_for(1ms);
+      });
+    }
+    for (int wait = 0; *started < ThreadPool::kMostThreads && wait < 10'000; ++wait) {
+      std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(*started, ThreadPool::kMostThreads);
+    *go_on = true;
+  }
+
   void Play(int rounds) {
     for (int i = 0; i < rounds; ++i) {
       lua().SetGlobal("rounds_wanted", ToValue(++rounds_));

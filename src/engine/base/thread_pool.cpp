@@ -22,7 +22,7 @@ class Pool {
   void Queue(std::function<void()> work) {
     std::lock_guard lock(mutex_);
     queue_.push_back(std::move(work));
-    if (queue_.size() > idle_ && threads_.size() < kMostThreads) {
+    if (queue_.size() > idle_ && threads_.size() < ThreadPool::kMostThreads) {
       threads_.emplace_back(&Pool::Serve, this);
     }
     wake_.notify_one();
@@ -42,8 +42,6 @@ class Pool {
   }
 
  private:
-  static constexpr size_t kMostThreads = 8;
-
   void Serve() {
     std::unique_lock lock(mutex_);
     for (;;) {

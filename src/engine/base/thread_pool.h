@@ -7,6 +7,10 @@ namespace skiff {
 
 namespace ThreadPool {
 
+// It starts a thread when work comes while all of its threads are busy, up to this many, and keeps
+// each one until the engine stops.
+inline constexpr size_t kMostThreads = 8;
+
 // Runs `work` on a pool thread; an exception is logged. Work must touch neither scene objects nor
 // Lua. A stopping engine waits for the work that it was given.
 void Queue(std::function<void()> work);
