@@ -8,11 +8,9 @@
 namespace skiff::AssetPipeline {
 namespace {
 
-// Before anything is written: no entry gives more than the size that the archive states for it.
-void CheckLimits(const ZipReader& archive, const ZipLimits& limits) {
-  if (int64_t(archive.count()) > limits.entries) {
-    throw FormatError(fmt::format("the archive holds more than {} entries", limits.entries));
-  }
+// Before anything is written: no entry gives more than the size that the archive states for it,
+// and the reader has refused an archive of too many entries.
+void CheckSize(const ZipReader& archive, const ZipLimits& limits) {
   uint64_t left = limits.bytes;
   for (size_t index = 0; index < archive.count(); ++index) {
     uint64_t size = archive.At(index).size;
@@ -55,7 +53,7 @@ void ZipProxy::ExtractAll() {
       data_ ? ZipReader::OpenBytes(*data_, {}, most) : ZipReader::OpenFile(zip_file_, {}, most);
   archive.StopWhen(stopping_);
   total_count_ = archive.count();
-  CheckLimits(archive, limits_);
+  CheckSize(archive, limits_);
   for (size_t index = 0; index < archive.count(); ++index) {
     if (stopping_) throw std::runtime_error("The extraction was stopped");
     ZipReader::Entry entry = archive.At(index);

@@ -78,18 +78,27 @@ std::optional<uint64_t> StatedCount(zip_source_t* source) {
   return most;
 }
 
+[[noreturn]] void FailForEntries(std::string_view subject, uint64_t most_entries) {
+  Fail(subject, fmt::format("the archive holds more than {} entries", most_entries));
+}
+
 zip* OpenSource(zip_source_t* source, ZipError& error, std::string_view subject,
                 uint64_t most_entries) {
   if (source && most_entries < UINT64_MAX) {
     if (std::optional<uint64_t> count = StatedCount(source); count && *count > most_entries) {
       zip_source_free(source);
-      Fail(subject, fmt::format("the archive holds more than {} entries", most_entries));
+      FailForEntries(subject, most_entries);
     }
   }
   zip* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
   if (!archive) {
     zip_source_free(source);
     Fail(subject, zip_error_strerror(&error));
+  }
+  // Whichever end record the opening went by.
+  if (zip_int64_t count = zip_get_num_entries(archive, 0); uint64_t(count) > most_entries) {
+    zip_discard(archive);
+    FailForEntries(subject, most_entries);
   }
   return archive;
 }

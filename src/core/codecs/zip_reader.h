@@ -25,8 +25,8 @@ class ZipReader {
     uint64_t size;
   };
 
-  // Opening reads the whole list of entries into memory: one that states more than `most_entries`
-  // is refused before that.
+  // An archive of more than `most_entries` entries is refused. Opening reads the whole list of
+  // entries into memory, so one whose end states that many is refused before it.
   static ZipReader OpenFile(const std::string& path, const std::string& password = {},
                             uint64_t most_entries = UINT64_MAX);
   // `bytes` must outlive the reader.
