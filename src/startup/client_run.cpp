@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+#include <string>
+
 #include "engine/base/log.h"
 #include "engine/base/slot.h"
 #include "engine/reflect/class_info.h"
@@ -10,24 +13,38 @@
 namespace skiff::ClientRun {
 namespace {
 
+// Who took a place; once it is gone, named where it woke.
+struct Holder {
+  explicit Holder(Component& component)
+      : component(&component), kind(component.Class().name), path(component.object().Path()) {}
+
+  std::string Path() const { return component ? component->object().Path() : path; }
+
+  Ref<Component> component;
+  std::string kind;
+  std::string path;
+};
+
 struct Places {
-  Ref<Component> start_up;
-  Ref<Component> lua_host;
+  std::optional<Holder> start_up;
+  std::optional<Holder> lua_host;
 };
 
 }  // namespace
 
 bool Take(Place place, Component& added) {
   Places& places = Slot<Places>();
-  Component* running =
-      place == Place::StartUp && places.start_up ? places.start_up : places.lua_host;
-  if (!running) {
-    (place == Place::StartUp ? places.start_up : places.lua_host) = &added;
+  // A start-up names the start-up while it lives, and else the host that it handed over to.
+  const std::optional<Holder>& taken =
+      place == Place::StartUp && places.start_up && (places.start_up->component || !places.lua_host)
+          ? places.start_up
+          : places.lua_host;
+  if (!taken) {
+    (place == Place::StartUp ? places.start_up : places.lua_host).emplace(added);
     return true;
   }
   Log::Error(fmt::format("{}.Instance already exist, on {}: the {} added to {} removes itself",
-                         running->Class().name, running->object().Path(), added.Class().name,
-                         added.object().Path()));
+                         taken->kind, taken->Path(), added.Class().name, added.object().Path()));
   DestroyNow(&added);
   return false;
 }

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <filesystem>
 #include <set>
 
@@ -174,6 +176,62 @@ TEST_F(BootTest, AScriptCannotStartTheClientASecondTime) {
   ASSERT_TRUE(BootScript("return {start = function() print('started again') end}"));
   ASSERT_TRUE(UntilLogged("started again"));
   EXPECT_EQ(FindComponents<LuaMain>().size(), 1u);
+}
+
+// What the first run made outlives it: a second would find its services and its "GameRoot".
+TEST_F(BootTest, OnceTheClientHasGoneNothingStartsItAgain) {
+  ASSERT_TRUE(BootScript(R"lua(
+    print("main ran")
+    local frames = 0
+    return {
+      start = function()
+        for _, kind in ipairs {"LuaMain", "TestLuaMain", "GameLoading"} do
+          local sleeper = SceneObject.New("late " .. kind)
+          sleeper:SetActive(false)
+          sleeper:AddComponent(kind)
+        end
+      end,
+      update = function()
+        frames = frames + 1
+        if frames == 2 then
+          Utils.HideGameLoading()
+          Object.Destroy(SceneObject.Find("GameRoot"))
+        end
+      end,
+    }
+  )lua"));
+  ASSERT_TRUE(Until([] { return !SceneObject::Find("GameRoot"); }));
+  ASSERT_EQ(FindComponents<GameLoading>().size(), 0u);
+
+  std::map<std::string, SceneObject*> sleepers;
+  for (SceneObject* root : Scenes::Roots()) sleepers[root->name()] = root;
+  for (const char* kind : {"LuaMain", "TestLuaMain", "GameLoading"}) {
+    sleepers.at(std::string("late ") + kind)->SetActive(true);
+    EXPECT_TRUE(Logged(fmt::format(
+        "LuaMain.Instance already exist, on GameRoot: the {0} added to late {0} removes itself",
+        kind)));
+  }
+  Step(5);
+  EXPECT_TRUE(TakeError("already exist, on GameRoot"));
+  EXPECT_EQ(CountLogged("main ran"), 1);
+  EXPECT_EQ(CountLogged("current Time"), 1);
+  EXPECT_EQ(FindComponents<LuaHost>().size(), 0u);
+  EXPECT_EQ(FindComponents<GameLoading>().size(), 0u);
+  EXPECT_EQ(SceneObject::Find("GameRoot"), nullptr);
+  EXPECT_EQ(LuaMain::Instance(), nullptr);
+
+  // A start-up that went before it handed over still holds its place, in this launch only.
+  Relaunch();
+  Preferences::DeleteKey("PassAgreement");
+  Boot();
+  ASSERT_TRUE(Until([] { return AgreementViewController::instance() != nullptr; }));
+  DestroyNow(SceneObject::Find("GameLoading"));
+  SceneObject::New("again").AddComponent<GameLoading>();
+  EXPECT_TRUE(TakeError(
+      "GameLoading.Instance already exist, on GameLoading: the GameLoading added to again"));
+  Step(5);
+  EXPECT_EQ(CountLogged("current Time"), 2);
+  EXPECT_EQ(FindComponents<GameLoading>().size(), 0u);
 }
 
 TEST_F(BootTest, APartnerChannelAsksItsOwnAgreement) {

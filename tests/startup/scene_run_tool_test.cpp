@@ -82,6 +82,13 @@ TEST_F(SceneRunToolTest, AnotherHostGivesWayToTheTestHost) {
   EXPECT_TRUE(
       Logged("TestLuaMain.Instance already exist, on Host: the TestLuaMain added to second"));
   EXPECT_TRUE(Logged("TestLuaMain.Instance already exist, on Host: the LuaMain added to second"));
+  // The line says where the running host is now.
+  Run(R"lua(
+    SceneObject.Find("Host").name = "Moved"
+    SceneObject.New("third"):AddComponent("TestLuaMain")
+  )lua");
+  EXPECT_TRUE(
+      Logged("TestLuaMain.Instance already exist, on Moved: the TestLuaMain added to third"));
   EXPECT_TRUE(TakeError("removes itself"));
   EXPECT_EQ(FindComponents<LuaHost>().size(), 1u);
   EXPECT_EQ(LuaMain::Instance(), nullptr);

@@ -19,8 +19,9 @@ class GameLoading : public Component {
   static constexpr char kFirstScene[] = "Scenes/Loading.scene";
   static constexpr char andriodUpdateFileName[] = "andriodUpdateInfo.json";
 
-  // Null before it wakes and once it is destroyed. One added while it or the Lua host lives logs an
-  // error and removes itself (see `ClientRun`), so that scripts cannot start the client twice.
+  // Null before it wakes and once it is destroyed. One that wakes after it or a Lua host, even once
+  // they are gone, logs an error and removes itself (see `ClientRun`), so that scripts cannot start
+  // the client twice.
   static GameLoading* Instance();
   // False once an earlier run has passed the agreement.
   static bool IsFirstRun();

@@ -8,8 +8,8 @@
 //
 // Any of them may be missing. An error in one is logged and ends that hook.
 //
-// One host runs at a time: another that a script adds gives way as it wakes (see `ClientRun`),
-// before it has made anything, and releases nothing when it goes.
+// One host runs in a launch: another that wakes later, even once the first is gone, gives way as it
+// wakes (see `ClientRun`), before it has made anything, and releases nothing when it goes.
 #pragma once
 
 #include <memory>
