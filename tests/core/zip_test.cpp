@@ -1,3 +1,7 @@
+#include <fmt/core.h>
+
+#include <filesystem>
+
 #include "core/codecs/base64.h"
 #include "core/codecs/zip_lib_utils.h"
 #include "core/codecs/zip_reader.h"
@@ -11,6 +15,56 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Pair;
+
+// Records of an archive written by hand, to state what no writer would. Entries have no data, which
+// opening does not read.
+Bytes EntryRecord(std::string_view name) {
+  ByteWriter out;
+  out.Append("PK\1\2");
+  for (uint16_t field : {20, 20, 0, 0, 0, 0}) out.Write<uint16_t>(field);  // to the date
+  for (int field = 0; field < 3; ++field) out.Write<uint32_t>(0);          // the checksum and sizes
+  out.Write<uint16_t>(uint16_t(name.size()));
+  for (int field = 0; field < 4; ++field) out.Write<uint16_t>(0);  // to the internal attributes
+  out.Write<uint32_t>(0);                                          // the external attributes
+  out.Write<uint32_t>(0);                                          // where its data is
+  out.Append(name);
+  return out.bytes();
+}
+
+Bytes EntryRecords(int count) {
+  Bytes records;
+  for (int index = 0; index < count; ++index) records += EntryRecord(fmt::format("{:05}", index));
+  return records;
+}
+
+Bytes EndRecord(uint16_t count, size_t list_size, size_t list_offset, BytesView comment = "") {
+  ByteWriter out;
+  out.Append("PK\5\6");
+  for (uint16_t field : {uint16_t(0), uint16_t(0), count, count}) out.Write<uint16_t>(field);
+  out.Write<uint32_t>(uint32_t(list_size));
+  out.Write<uint32_t>(uint32_t(list_offset));
+  out.Write<uint16_t>(uint16_t(comment.size()));
+  out.Append(comment);
+  return out.bytes();
+}
+
+// The 64-bit end record at `offset`, and the locator that points to it.
+Bytes End64Records(uint64_t count, size_t list_size, size_t list_offset, size_t offset) {
+  ByteWriter out;
+  out.Append("PK\6\6");
+  out.Write<uint64_t>(44);  // the size of the rest
+  out.Write<uint16_t>(45);
+  out.Write<uint16_t>(45);
+  for (uint32_t disk : {0, 0}) out.Write<uint32_t>(disk);
+  for (uint64_t field : {count, count, uint64_t(list_size), uint64_t(list_offset)}) {
+    out.Write<uint64_t>(field);
+  }
+  out.Append("PK\6\7");
+  out.Write<uint32_t>(0);
+  out.Write<uint64_t>(offset);
+  out.Write<uint32_t>(1);
+  return out.bytes();
+}
 
 class ZipTest : public EngineTest {
  protected:
@@ -95,6 +149,124 @@ TEST_F(ZipTest, ADamagedArchiveNeverGivesWrongBytesOrAFile) {
     }
   }
   EXPECT_GT(refused, 20);
+}
+
+// How many entries libzip finds when it opens an archive, or why it would not open it.
+std::string Opened(BytesView archive, uint64_t most_entries = UINT64_MAX,
+                   const std::atomic<bool>* stop = nullptr) {
+  try {
+    return std::to_string(ZipReader::OpenBytes(archive, {}, most_entries, stop).count());
+  } catch (const FormatError& error) {
+    return error.what();
+  }
+}
+
+// Opening reads every list that an end record near the end may state, which may hold more
+// entries than its counts say. Refusing such an archive after that has already cost its memory.
+TEST_F(ZipTest, AnArchiveOfTooManyEntriesIsRefusedBeforeItsListIsRead) {
+  const Bytes four = EntryRecords(4), five = EntryRecords(5);
+  const size_t one = EntryRecord("00000").size();
+  const Bytes last = EntryRecord("0" + EndRecord(4, 5 * one, 0));
+  const std::string kRefused = "ZIP archive: the archive holds more than 3 entries";
+  struct Case {
+    std::string name;
+    Bytes archive;
+    std::string alone, within_three;  // what it opens to with no limit, and with 3 entries at most
+  };
+  const Case kCases[] = {
+      {"a 16-bit count below what the list holds", five + EndRecord(1, five.size(), 0),
+       "ZIP archive: Zip archive inconsistent", kRefused},
+      {"a 64-bit end record behind a 16-bit count",
+       five + End64Records(5, five.size(), 0, five.size()) + EndRecord(1, one, 0), "5", kRefused},
+      // The list begins before the tail, so that it is read from the archive past its own size.
+      {"an entry beyond the list", five + EndRecord(0, one + 50, 0, Bytes(0xFFFF, '\0')),
+       "ZIP archive: Not a zip archive", kRefused},
+      // The records in the comments are not the ones that open the archive.
+      {"an end record whose list ends inside an entry",
+       four + EndRecord(2, 2 * one, 2 * one, EndRecord(2, 2 * one + 10, 0)), "2", "2"},
+      {"an end record whose comment runs past the end",
+       four + EndRecord(2, 2 * one, 2 * one,
+                        EndRecord(4, 4 * one, 0).replace(20, 2, BytesView("d\0", 2))),
+       "2", "2"},
+      {"an end record inside an entry, for the list around it",
+       EntryRecords(3) + last + EndRecord(1, last.size(), 3 * one), "1", "1"},
+      {"an end record for a list cut short by the end",
+       four + EndRecord(2, 2 * one, 2 * one,
+                        EntryRecord("").substr(0, 10) + EndRecord(1, 10, 4 * one + 22)),
+       "2", "2"},
+      {"a locator in a comment that points to no 64-bit record",
+       four + EndRecord(2, 2 * one, 2 * one,
+                        End64Records(0, 0, 0, 14).substr(56) + EndRecord(0, 0, 0)),
+       "2", "2"},
+      {"a locator in a comment that points to a 64-bit record cut short by the end",
+       four + EndRecord(
+                  2, 2 * one, 2 * one,
+                  "PK\6\6" + End64Records(0, 0, 0, 4 * one + 22).substr(56) + EndRecord(9, 9, 9)),
+       "2", "2"},
+      {"a list that more entries follow", five + EndRecord(2, 2 * one, 0, Bytes(0xFFFF, '\0')), "2",
+       "2"},
+      // libzip then tries each against the local records, which these entries lack.
+      {"an end record for too many between two others",
+       four + EndRecord(2, 2 * one, 2 * one, EndRecord(4, 4 * one, 0) + EndRecord(0, 0, 0)), "0",
+       kRefused},
+      {"a list of zeros", Bytes(4 * 46, '\0') + EndRecord(0, 4 * 46, 0),
+       "ZIP archive: Zip archive inconsistent", "ZIP archive: Zip archive inconsistent"},
+      {"no entries", EndRecord(0, 0, 0), "0", "0"},
+  };
+  for (const Case& test : kCases) {
+    EXPECT_EQ(Opened(test.archive), test.alone) << test.name;
+    EXPECT_EQ(Opened(test.archive, 3), test.within_three) << test.name;
+  }
+
+  // A 16-bit count may have wrapped, and libzip reads on for as long as the list lasts.
+  Bytes wrapped = EntryRecords(0x10001);
+  wrapped += EndRecord(1, wrapped.size(), 0);
+  EXPECT_EQ(Opened(wrapped), "65537");
+  EXPECT_EQ(Opened(wrapped, 65536), "ZIP archive: the archive holds more than 65536 entries");
+}
+
+// An archive that libzip opens within the limit is not refused for an end record that it does not
+// go by, nor for one that states its count in its 64-bit record alone.
+TEST_F(ZipTest, AnArchiveWithinItsMostEntriesOpensWhateverItHolds) {
+  Bytes two = ReadFile(ArchiveOf({"a", "b"}));
+  size_t end = two.rfind("PK\5\6");
+  ByteReader list(BytesView(two).substr(end + 12));
+  auto size = list.Read<uint32_t>(), offset = list.Read<uint32_t>();
+  Bytes commented = two.substr(0, end) + EndRecord(2, size, offset, EndRecord(5000, size, offset));
+  EXPECT_EQ(Opened(commented, 1000), "2");
+
+  OutputOf({"python3", "-c", R"(
+import io, sys, zipfile
+inner = io.BytesIO()
+with zipfile.ZipFile(inner, "w") as archive:
+  for index in range(1001): archive.writestr(str(index), "")
+with zipfile.ZipFile(sys.argv[1], "w") as archive:
+  archive.writestr("first", "1")
+  archive.writestr("inner.zip", inner.getvalue()))",
+            archive});
+  EXPECT_EQ(Opened(ReadFile(archive), 1000), "2");
+
+  // Info-ZIP's 64-bit records, with the longest comment between them and the end.
+  for (int count : {3, 4}) {
+    std::vector<std::string> command{"zip", "-q", "-fz", archive};
+    for (int index = 0; index < count; ++index) {
+      command.push_back(data.Write(std::to_string(index), "x"));
+    }
+    std::filesystem::remove(archive);
+    OutputOf(command);
+    Bytes zip64 = ReadFile(archive);
+    zip64.replace(zip64.size() - 2, 2, "\xFF\xFF");
+    zip64 += Bytes(0xFFFF, 'c');
+    EXPECT_EQ(Opened(zip64, 3),
+              count <= 3 ? "3" : "ZIP archive: the archive holds more than 3 entries");
+  }
+}
+
+TEST_F(ZipTest, OpeningEndsSoonAfterItIsStopped) {
+  Bytes two = ReadFile(ArchiveOf({"a", "b"}));
+  std::atomic<bool> stop = true;
+  EXPECT_EQ(Opened(two, 1000, &stop), "ZIP archive: stopped");
+  EXPECT_EQ(Opened(two, 1000), "2");
 }
 
 TEST_F(ZipTest, PythonReadsTheArchivesThatWeWrite) {

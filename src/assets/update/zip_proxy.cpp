@@ -49,9 +49,8 @@ void ZipProxy::Run() {
 
 void ZipProxy::ExtractAll() {
   auto most = uint64_t(limits_.entries);
-  ZipReader archive =
-      data_ ? ZipReader::OpenBytes(*data_, {}, most) : ZipReader::OpenFile(zip_file_, {}, most);
-  archive.StopWhen(stopping_);
+  ZipReader archive = data_ ? ZipReader::OpenBytes(*data_, {}, most, &stopping_)
+                            : ZipReader::OpenFile(zip_file_, {}, most, &stopping_);
   total_count_ = archive.count();
   CheckSize(archive, limits_);
   for (size_t index = 0; index < archive.count(); ++index) {

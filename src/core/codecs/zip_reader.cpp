@@ -30,98 +30,130 @@ Bytes ReadAt(zip_source_t* source, uint64_t offset, size_t size) {
   return bytes;
 }
 
-constexpr BytesView kEndTag = "PK\5\6", kLocatorTag = "PK\6\7", kEnd64Tag = "PK\6\6";
-constexpr size_t kEndSize = 22, kLongestComment = 0xFFFF, kLocatorSize = 20, kEnd64Size = 56;
+constexpr BytesView kEndTag = "PK\5\6", kLocatorTag = "PK\6\7", kEnd64Tag = "PK\6\6",
+                    kEntryTag = "PK\1\2";
+constexpr size_t kEndSize = 22, kLongestComment = 0xFFFF, kLocatorSize = 20, kEnd64Size = 56,
+                 kEntrySize = 46;
+// libzip looks for end records in this much of the end, which leaves room for a locator.
+constexpr size_t kTailSize = kLocatorSize + kEndSize + kLongestComment;
 
-// The entry count of the end record at `end` of `tail`, which begins at `start` in an archive, when
-// the record's list and comment lie within the archive. A count too large for the record is in the
-// archive's 64-bit end record, which the locator just before it points to.
-std::optional<uint64_t> CountAt(zip_source_t* source, BytesView tail, uint64_t start, size_t end) {
+// Counts entries the way libzip reads a list, up to one more than `most`, without holding them.
+// Each entry is checked only for its tag and for its lengths staying within `end`, so the count
+// is never below libzip's. The size left may wrap when an entry reaches past the list, as in
+// libzip, which then reads on until an entry fails.
+class ListWalk {
+ public:
+  ListWalk(zip_source_t* source, BytesView tail, uint64_t start, std::string_view subject,
+           uint64_t most, const std::atomic<bool>* stop)
+      : source_(source), tail_(tail), start_(start), subject_(subject), most_(most), stop_(stop) {}
+
+  uint64_t Count(uint64_t offset, uint64_t size, uint64_t end) const {
+    uint64_t count = 0;
+    for (uint64_t at = offset, left = size; left > 0 && count <= most_; ++count) {
+      if (stop_ && *stop_) Fail(subject_, "stopped");
+      Bytes header = HeaderAt(at);
+      if (header.size() < kEntrySize || !header.starts_with(kEntryTag)) break;
+      ByteReader lengths(BytesView(header).substr(28));  // of its name, extra field and comment
+      uint64_t length = kEntrySize;
+      for (int field = 0; field < 3; ++field) length += lengths.Read<uint16_t>();
+      if (length > end - at) break;
+      at += length;
+      left -= length;
+    }
+    return count;
+  }
+
+ private:
+  // From the tail that is read already where it can be.
+  Bytes HeaderAt(uint64_t at) const {
+    if (at < start_) return ReadAt(source_, at, kEntrySize);
+    return Bytes(tail_.substr(std::min<uint64_t>(at - start_, tail_.size()), kEntrySize));
+  }
+
+  zip_source_t* source_;
+  BytesView tail_;
+  uint64_t start_;
+  std::string_view subject_;
+  uint64_t most_;
+  const std::atomic<bool>* stop_;
+};
+
+// The most entries that libzip may hold for the end record at `end` of `tail`, which begins at
+// `start` in an archive of `size` bytes. Behind a locator, libzip goes by the 64-bit end record
+// alone and makes room for all the entries that it states at once. Otherwise it reads the list
+// for as long as bytes of it remain, whatever the 16-bit count says, since that count may have
+// wrapped; a list that begins in the tail is read from the tail alone.
+uint64_t HeldFor(const ListWalk& walk, zip_source_t* source, BytesView tail, uint64_t start,
+                 size_t end, uint64_t size) {
+  if (end >= kLocatorSize && tail.substr(end - kLocatorSize).starts_with(kLocatorTag)) {
+    ByteReader locator(tail.substr(end - kLocatorSize + 8));
+    Bytes end64 = ReadAt(source, locator.Read<uint64_t>(), kEnd64Size);
+    if (end64.size() < kEnd64Size || !end64.starts_with(kEnd64Tag)) return 0;
+    ByteReader record64(
+        BytesView(end64).substr(32));  // to the total count, past the one on this disk
+    return record64.Read<uint64_t>();
+  }
   ByteReader record(tail.substr(end + kEndTag.size()));
-  record.Take(6);  // the disk numbers and the count on this disk
-  uint64_t count = record.Read<uint16_t>();
+  record.Take(8);  // the disk numbers and the counts
   uint64_t list_size = record.Read<uint32_t>();
   uint64_t list_offset = record.Read<uint32_t>();
   size_t comment = record.Read<uint16_t>();
-  if (count == 0xFFFF && end >= kLocatorSize &&
-      tail.substr(end - kLocatorSize).starts_with(kLocatorTag)) {
-    ByteReader locator(tail.substr(end - kLocatorSize + 8));
-    Bytes end64 = ReadAt(source, locator.Read<uint64_t>(), kEnd64Size);
-    if (end64.size() == kEnd64Size && end64.starts_with(kEnd64Tag)) {
-      ByteReader record64(end64);
-      record64.Take(32);  // up to the count on this disk
-      return record64.Read<uint64_t>();
-    }
-  }
-  if (list_size + list_offset > start + end || comment > record.remaining()) return std::nullopt;
-  return count;
-}
-
-// The largest entry count that an end record near the end of the archive may state, or nothing
-// where there is none: opening the archive then says why. Any such record could be the one that the
-// opening goes by.
-std::optional<uint64_t> StatedCount(zip_source_t* source) {
-  if (zip_source_open(source) != 0) return std::nullopt;
-  std::optional<uint64_t> most;
-  if (zip_source_seek(source, 0, SEEK_END) == 0) {
-    uint64_t size = uint64_t(std::max<zip_int64_t>(zip_source_tell(source), 0));
-    uint64_t start = size - std::min<uint64_t>(size, kEndSize + kLongestComment);
-    Bytes tail = ReadAt(source, start, size - start);
-    for (size_t end = tail.find(kEndTag); end != tail.npos && end + kEndSize <= tail.size();
-         end = tail.find(kEndTag, end + 1)) {
-      if (std::optional<uint64_t> count = CountAt(source, tail, start, end)) {
-        most = std::max(most.value_or(0), *count);
-      }
-    }
-  }
-  zip_source_close(source);
-  return most;
+  if (list_size + list_offset > start + end || comment > record.remaining()) return 0;
+  return walk.Count(list_offset, list_size, list_offset >= start ? list_offset + list_size : size);
 }
 
 [[noreturn]] void FailForEntries(std::string_view subject, uint64_t most_entries) {
   Fail(subject, fmt::format("the archive holds more than {} entries", most_entries));
 }
 
+// Refuses an archive for which libzip would hold more than `most` entries while it opens it. It
+// reads the list of every end record near the end of the archive, so any could be the one.
+void CheckEntries(zip_source_t* source, std::string_view subject, uint64_t most,
+                  const std::atomic<bool>* stop) {
+  if (zip_source_open(source) != 0) return;  // opening the archive then says why
+  std::unique_ptr<zip_source_t, int (*)(zip_source_t*)> opened(source, &zip_source_close);
+  if (zip_source_seek(source, 0, SEEK_END) != 0) return;
+  uint64_t size = uint64_t(std::max<zip_int64_t>(zip_source_tell(source), 0));
+  uint64_t start = size - std::min<uint64_t>(size, kTailSize);
+  Bytes tail = ReadAt(source, start, size - start);
+  ListWalk walk(source, tail, start, subject, most, stop);
+  for (size_t end = tail.find(kEndTag); end != tail.npos && end + kEndSize <= tail.size();
+       end = tail.find(kEndTag, end + 1)) {
+    if (HeldFor(walk, source, tail, start, end, size) > most) FailForEntries(subject, most);
+  }
+}
+
 zip* OpenSource(zip_source_t* source, ZipError& error, std::string_view subject,
-                uint64_t most_entries) {
-  if (source && most_entries < UINT64_MAX) {
-    if (std::optional<uint64_t> count = StatedCount(source); count && *count > most_entries) {
-      zip_source_free(source);
-      FailForEntries(subject, most_entries);
-    }
-  }
-  zip* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
-  if (!archive) {
-    zip_source_free(source);
-    Fail(subject, zip_error_strerror(&error));
-  }
-  // Whichever end record the opening went by.
-  if (zip_int64_t count = zip_get_num_entries(archive, 0); uint64_t(count) > most_entries) {
-    zip_discard(archive);
-    FailForEntries(subject, most_entries);
-  }
+                uint64_t most_entries, const std::atomic<bool>* stop) {
+  std::unique_ptr<zip_source_t, void (*)(zip_source_t*)> owned(source, &zip_source_free);
+  if (!source) Fail(subject, zip_error_strerror(&error));
+  if (most_entries < UINT64_MAX) CheckEntries(source, subject, most_entries, stop);
+  zip* archive = zip_open_from_source(source, ZIP_RDONLY, &error);
+  if (!archive) Fail(subject, zip_error_strerror(&error));
+  owned.release();  // to the archive
   return archive;
 }
 
 }  // namespace
 
 ZipReader ZipReader::OpenFile(const std::string& path, const std::string& password,
-                              uint64_t most_entries) {
+                              uint64_t most_entries, const std::atomic<bool>* stop) {
   ZipError error;
   zip_source_t* source = zip_source_file_create(path.c_str(), 0, -1, &error);
-  return ZipReader(OpenSource(source, error, path, most_entries), password);
+  return ZipReader(OpenSource(source, error, path, most_entries, stop), password, stop);
 }
 
-ZipReader ZipReader::OpenBytes(BytesView bytes, const std::string& password,
-                               uint64_t most_entries) {
+ZipReader ZipReader::OpenBytes(BytesView bytes, const std::string& password, uint64_t most_entries,
+                               const std::atomic<bool>* stop) {
   // libzip would take no bytes for an archive without entries.
   if (bytes.empty()) Fail("ZIP archive", "no data");
   ZipError error;
   zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
-  return ZipReader(OpenSource(source, error, "ZIP archive", most_entries), password);
+  return ZipReader(OpenSource(source, error, "ZIP archive", most_entries, stop), password, stop);
 }
 
-ZipReader::ZipReader(zip* archive, const std::string& password) : archive_(archive, &zip_discard) {
+ZipReader::ZipReader(zip* archive, const std::string& password, const std::atomic<bool>* stop)
+    : archive_(archive, &zip_discard), stop_(stop) {
   if (!password.empty()) zip_set_default_password(archive, password.c_str());
 }
 

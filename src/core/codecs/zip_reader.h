@@ -25,13 +25,16 @@ class ZipReader {
     uint64_t size;
   };
 
-  // An archive of more than `most_entries` entries is refused. Opening reads the whole list of
-  // entries into memory, so one whose end states that many is refused before it.
+  // An archive of more than `most_entries` entries is refused before libzip reads its list into
+  // memory, by the entries that each end record's list really holds, or the count of a 64-bit one.
+  // Opening and reads throw soon after `stop` is set, which must outlive the reader.
   static ZipReader OpenFile(const std::string& path, const std::string& password = {},
-                            uint64_t most_entries = UINT64_MAX);
+                            uint64_t most_entries = UINT64_MAX,
+                            const std::atomic<bool>* stop = nullptr);
   // `bytes` must outlive the reader.
   static ZipReader OpenBytes(BytesView bytes, const std::string& password = {},
-                             uint64_t most_entries = UINT64_MAX);
+                             uint64_t most_entries = UINT64_MAX,
+                             const std::atomic<bool>* stop = nullptr);
 
   size_t count() const;
   Entry At(size_t index) const;
@@ -39,21 +42,18 @@ class ZipReader {
 
   Bytes Read(const Entry& entry, size_t limit = kMaxInflatedSize);
 
-  // From then on, reads throw soon after `stop` is set. It must outlive the reader.
-  void StopWhen(const std::atomic<bool>& stop) { stop_ = &stop; }
-
   // Writes a file entry below `folder`, whole or not at all, and gives its path. Throws when the
   // entry's name leads outside the folder.
   std::string Extract(const Entry& entry, const std::string& folder,
                       Durability durability = Durability::Now);
 
  private:
-  ZipReader(zip* archive, const std::string& password);
+  ZipReader(zip* archive, const std::string& password, const std::atomic<bool>* stop);
 
   void Stream(const Entry& entry, const std::function<void(BytesView)>& take);
 
   std::unique_ptr<zip, void (*)(zip*)> archive_;
-  const std::atomic<bool>* stop_ = nullptr;
+  const std::atomic<bool>* stop_;
 };
 
 }  // namespace skiff

@@ -87,9 +87,9 @@ TEST_F(ZipManagerTest, RefusesAnArchiveBeyondItsLimitsBeforeWritingAnything) {
       {{{"a", "12345678901"}}, "more than 10 bytes"},
       {{{"a", "1"}, {"b", "2"}, {"c/", ""}, {"d", "3"}}, "more than 3 entries"},
   };
-  // Opening it would read as many entries as its end says it has.
-  Bytes lying = ZipOf({{"a", "1"}});
-  lying.replace(lying.rfind("PK\5\6") + 8, 4, "\xF0\xFF\xF0\xFF");
+  // Opening it would read all the entries that its list holds, whatever its end says.
+  Bytes lying = ZipOf({{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}});
+  lying.replace(lying.rfind("PK\5\6") + 8, 4, BytesView("\1\0\1\0", 4));
   auto task = zip().Extract("lying.zip", data / "out", lying, nullptr, nullptr);
   Await(task);
   EXPECT_THAT(task->IsError() ? task->error() : "", HasSubstr("more than 3 entries"));
@@ -116,6 +116,12 @@ TEST_F(ZipManagerTest, ItsEndStopsTheExtractionsUnderWay) {
   Quit();
   EXPECT_THAT(task->IsError() ? task->error() : "", HasSubstr("stopped"));
   EXPECT_TRUE(fs::is_empty(data.path()));
+
+  // One that was still queued stops while it opens the archive.
+  ZipProxy queued("queued.zip", data / "queued", ZipOf({{"a", "1"}}));
+  queued.Stop();
+  queued.Run();
+  EXPECT_EQ(queued.IsError() ? queued.error() : "", "ZIP archive: stopped");
 }
 
 TEST_F(ZipManagerTest, AFailedEntryEndsTheTaskAndLeavesNoFile) {
