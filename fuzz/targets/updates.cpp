@@ -3,6 +3,7 @@
 
 #include "assets/formats/lua_script.h"
 #include "assets/formats/res_config.h"
+#include "assets/update/zip_proxy.h"
 #include "core/codecs/zip_reader.h"
 #include "pack/zip_writer.h"
 #include "targets/fuzz_target.h"
@@ -69,7 +70,7 @@ class Zip : public FuzzTarget {
   }
 
   void Read(BytesView input) override {
-    ZipReader reader = ZipReader::OpenBytes(input, "password");
+    ZipReader reader = ZipReader::OpenBytes(input, "password", ZipLimits{}.entries);
     for (size_t i = 0; i < reader.count(); ++i) {
       ZipReader::Entry entry = reader.At(i);
       reader.Find(entry.name);
