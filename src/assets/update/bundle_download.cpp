@@ -36,7 +36,8 @@ BundleDownload::BundleDownload(const std::string& remote_root, ResInfo entry, Du
                IsZipped(this->entry) ? TargetFor(this->entry, archive, Durability::AtNextFlush)
                                      : TargetFor(this->entry, path, durability)) {}
 
-// An extraction that is still under way has the archive open already.
+// An extraction that is under way has the archive open already; one still queued on the pool finds
+// no archive and fails before writing anything.
 BundleDownload::~BundleDownload() {
   if (!archive.empty()) std::remove(archive.c_str());
 }
