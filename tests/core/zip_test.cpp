@@ -262,6 +262,22 @@ with zipfile.ZipFile(sys.argv[1], "w") as archive:
   }
 }
 
+// libzip reads the list of each end record, however many times an archive repeats its own.
+TEST_F(ZipTest, RepeatedEndRecordsCostAtMostTwiceTheMostEntries) {
+  Bytes two = ReadFile(ArchiveOf({"a", "b"}));
+  size_t end = two.rfind("PK\5\6");
+  ByteReader list(BytesView(two).substr(end + 12));
+  auto size = list.Read<uint32_t>(), offset = list.Read<uint32_t>();
+  auto repeated = [&](int copies) {
+    Bytes copy = EndRecord(2, size, offset), comment;
+    for (int index = 0; index < copies; ++index) comment += copy;
+    return two.substr(0, end) + EndRecord(2, size, offset, comment);
+  };
+  EXPECT_EQ(Opened(repeated(3)), "2");
+  EXPECT_EQ(Opened(repeated(2), 3), "2");
+  EXPECT_EQ(Opened(repeated(3), 3), "ZIP archive: its end records list more than 6 entries in all");
+}
+
 TEST_F(ZipTest, OpeningEndsSoonAfterItIsStopped) {
   Bytes two = ReadFile(ArchiveOf({"a", "b"}));
   std::atomic<bool> stop = true;

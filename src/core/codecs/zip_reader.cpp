@@ -44,12 +44,12 @@ constexpr size_t kTailSize = kLocatorSize + kEndSize + kLongestComment;
 class ListWalk {
  public:
   ListWalk(zip_source_t* source, BytesView tail, uint64_t start, std::string_view subject,
-           uint64_t most, const std::atomic<bool>* stop)
-      : source_(source), tail_(tail), start_(start), subject_(subject), most_(most), stop_(stop) {}
+           const std::atomic<bool>* stop)
+      : source_(source), tail_(tail), start_(start), subject_(subject), stop_(stop) {}
 
-  uint64_t Count(uint64_t offset, uint64_t size, uint64_t end) const {
+  uint64_t Count(uint64_t offset, uint64_t size, uint64_t end, uint64_t most) const {
     uint64_t count = 0;
-    for (uint64_t at = offset, left = size; left > 0 && count <= most_; ++count) {
+    for (uint64_t at = offset, left = size; left > 0 && count <= most; ++count) {
       if (stop_ && *stop_) Fail(subject_, "stopped");
       Bytes header = HeaderAt(at);
       if (header.size() < kEntrySize || !header.starts_with(kEntryTag)) break;
@@ -74,7 +74,6 @@ class ListWalk {
   BytesView tail_;
   uint64_t start_;
   std::string_view subject_;
-  uint64_t most_;
   const std::atomic<bool>* stop_;
 };
 
@@ -84,7 +83,7 @@ class ListWalk {
 // for as long as bytes of it remain, whatever the 16-bit count says, since that count may have
 // wrapped; a list that begins in the tail is read from the tail alone.
 uint64_t HeldFor(const ListWalk& walk, zip_source_t* source, BytesView tail, uint64_t start,
-                 size_t end, uint64_t size) {
+                 size_t end, uint64_t size, uint64_t most) {
   if (end >= kLocatorSize && tail.substr(end - kLocatorSize).starts_with(kLocatorTag)) {
     ByteReader locator(tail.substr(end - kLocatorSize + 8));
     Bytes end64 = ReadAt(source, locator.Read<uint64_t>(), kEnd64Size);
@@ -99,15 +98,21 @@ uint64_t HeldFor(const ListWalk& walk, zip_source_t* source, BytesView tail, uin
   uint64_t list_offset = record.Read<uint32_t>();
   size_t comment = record.Read<uint16_t>();
   if (list_size + list_offset > start + end || comment > record.remaining()) return 0;
-  return walk.Count(list_offset, list_size, list_offset >= start ? list_offset + list_size : size);
+  return walk.Count(list_offset, list_size, list_offset >= start ? list_offset + list_size : size,
+                    most);
 }
 
 [[noreturn]] void FailForEntries(std::string_view subject, uint64_t most_entries) {
   Fail(subject, fmt::format("the archive holds more than {} entries", most_entries));
 }
 
-// Refuses an archive for which libzip would hold more than `most` entries while it opens it. It
-// reads the list of every end record near the end of the archive, so any could be the one.
+// libzip reads the list of every end record near the end of the archive, so any could be the one,
+// and checks each list that reads cleanly against the entries' own headers. However many end
+// records an archive repeats, their lists hold no more than this many times the most entries.
+constexpr uint64_t kListsOfTheMost = 2;
+
+// Refuses an archive for which libzip would hold more than `most` entries while it opens it, or
+// read more than `kListsOfTheMost` times that many in all.
 void CheckEntries(zip_source_t* source, std::string_view subject, uint64_t most,
                   const std::atomic<bool>* stop) {
   if (zip_source_open(source) != 0) return;  // opening the archive then says why
@@ -116,10 +121,17 @@ void CheckEntries(zip_source_t* source, std::string_view subject, uint64_t most,
   uint64_t size = uint64_t(std::max<zip_int64_t>(zip_source_tell(source), 0));
   uint64_t start = size - std::min<uint64_t>(size, kTailSize);
   Bytes tail = ReadAt(source, start, size - start);
-  ListWalk walk(source, tail, start, subject, most, stop);
+  ListWalk walk(source, tail, start, subject, stop);
+  const uint64_t in_all = most > UINT64_MAX / kListsOfTheMost ? UINT64_MAX : most * kListsOfTheMost;
+  uint64_t left = in_all;
   for (size_t end = tail.find(kEndTag); end != tail.npos && end + kEndSize <= tail.size();
        end = tail.find(kEndTag, end + 1)) {
-    if (HeldFor(walk, source, tail, start, end, size) > most) FailForEntries(subject, most);
+    uint64_t held = HeldFor(walk, source, tail, start, end, size, std::min(most, left));
+    if (held > most) FailForEntries(subject, most);
+    if (held > left) {
+      Fail(subject, fmt::format("its end records list more than {} entries in all", in_all));
+    }
+    left -= held;
   }
 }
 
