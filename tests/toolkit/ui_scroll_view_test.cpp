@@ -90,25 +90,34 @@ TEST_F(UIScrolling, OnlyTheSpringEffectGoesPastTheEndsAndItComesBack) {
   EXPECT_NEAR(scrolled(), 200, 0.01);
 }
 
-// Floats far from the content are coarse, so each way back from there ends with a step measured
-// from near: the view rests exactly at the end, as it does from near.
+// Floats far from the content are coarse, so each way back from there is measured again from near
+// before it is made: the view rests exactly at the end, as it does from near, and an instant way
+// back is one move.
 TEST_F(UIScrolling, ComesBackExactlyFromFarPastAnEnd) {
   AddRows(10);
+  int moves = 0;
+  clip.onClipMove = [&](UIPanel&) { ++moves; };
   for (float far : {0.0f, 70'000.0f, 3e7f, 123'456'789.0f, -5e8f}) {
     SCOPED_TRACE(far);
     float end = far < 0 ? 0 : 700;
-    auto back = [&](const std::function<void()>& action) {
+    auto back = [&](const std::function<void()>& action, bool instant = true) {
       view.MoveRelative({0, far + 0.3f, 0});
+      moves = 0;
       action();
       EXPECT_EQ(scrolled(), end);
       EXPECT_EQ(clip.clip_offset().y, -end);
+      if (instant) {
+        EXPECT_EQ(moves, 1);
+      }
     };
     back([&] { view.SetDragAmount(0, far < 0 ? 0 : 1); });
     back([&] { view.RestrictWithinBounds(true); });
-    back([&] {
-      view.RestrictWithinBounds(false);
-      StepFor(3);
-    });
+    back(
+        [&] {
+          view.RestrictWithinBounds(false);
+          StepFor(3);
+        },
+        false);
   }
 }
 

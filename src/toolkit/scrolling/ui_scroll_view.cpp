@@ -33,6 +33,34 @@ bool IsFar(Vector3 move) {
   return glm::any(glm::greaterThanEqual(glm::abs(move), Vector3(kFarMove)));
 }
 
+// Puts a view where a move takes it, and tells nobody; back where it was when this goes.
+class TrialMove {
+ public:
+  TrialMove(UIScrollView& view, Vector3 move)
+      : transform_(view.transform()), panel_(view.panel()), position_(transform_.local_position()) {
+    transform_.SetLocalPosition(position_ + move);
+    if (!panel_) return;
+    offset_ = panel_->clip_offset();
+    on_clip_move_ = std::exchange(panel_->onClipMove, nullptr);
+    panel_->SetClipOffset(offset_ - Vector2(move));
+  }
+  TrialMove(const TrialMove&) = delete;
+  TrialMove& operator=(const TrialMove&) = delete;
+  ~TrialMove() {
+    transform_.SetLocalPosition(position_);
+    if (!panel_) return;
+    panel_->SetClipOffset(offset_);
+    panel_->onClipMove = std::move(on_clip_move_);
+  }
+
+ private:
+  Transform& transform_;
+  UIPanel* panel_;
+  Vector3 position_;
+  Vector2 offset_{0};
+  std::function<void(UIPanel&)> on_clip_move_;
+};
+
 }  // namespace
 
 Rect UIScrollView::bounds() const {
@@ -47,11 +75,13 @@ Rect UIScrollView::view() const {
   return RectBetween(MinOf(region) + soft, MaxOf(region) - soft);
 }
 
-void UIScrollView::MoveRelative(Vector3 relative) {
-  Vector3 position = transform().local_position() + relative;
+void UIScrollView::Move(Vector3 relative, Vector3 rest) {
+  Vector3 position = transform().local_position() + relative + rest;
   if (!IsFinite(position)) return;
   transform().SetLocalPosition(position);
-  if (UIPanel* clip = panel()) clip->SetClipOffset(clip->clip_offset() - Vector2(relative));
+  if (UIPanel* clip = panel()) {
+    clip->SetClipOffset(clip->clip_offset() - Vector2(relative) - Vector2(rest));
+  }
   moved();
 }
 
@@ -73,14 +103,13 @@ Vector2 UIScrollView::Overshoot() const {
 bool UIScrollView::RestrictWithinBounds(bool instant, bool horizontal, bool vertical) {
   Vector3 shift(Overshoot() * Vector2(horizontal, vertical), 0);
   if (shift == Vector3(0)) return false;
+  Vector3 rest = RestAfter(shift, [&] { return RestOf(shift); });
   if (!instant && has_spring()) {
-    SpringTo(transform().local_position() + shift, kSpringStrength);
-    if (IsFar(shift)) spring_->far_restriction = shift;
+    SpringTo(transform().local_position() + shift + rest, kSpringStrength);
     return true;
   }
   currentMomentum *= Vector3(shift.x == 0, shift.y == 0, 0);
-  MoveRelative(shift);
-  if (IsFar(shift)) MoveAgain(RestOf(shift));
+  Move(shift, rest);
   return true;
 }
 
@@ -103,8 +132,7 @@ void UIScrollView::SetDragAmount(float x, float y) {
   StopGliding();
   Vector2 at = glm::clamp(Vector2(x, 1 - y), 0.0f, 1.0f);
   Vector3 move = MoveToAmount(at);
-  MoveRelative(move);
-  if (IsFar(move)) MoveAgain(MoveToAmount(at));
+  Move(move, RestAfter(move, [&] { return MoveToAmount(at); }));
 }
 
 Vector3 UIScrollView::MoveToAmount(Vector2 at) const {
@@ -116,9 +144,12 @@ Vector3 UIScrollView::MoveToAmount(Vector2 at) const {
   return {(PointOf(shown, at) - PointOf(content, at)) * axes(), 0};
 }
 
-// After a move from far away, which floats round coarsely; measured from near, the rest is exact.
-void UIScrollView::MoveAgain(Vector3 rest) {
-  if (rest != Vector3(0)) MoveRelative(rest);
+// Far from the content, floats are coarse, and so is a move measured there. Measured again from
+// where the move ends, before it is made and anything follows it, the rest of the way is exact.
+Vector3 UIScrollView::RestAfter(Vector3 move, const std::function<Vector3()>& measure) {
+  if (!IsFar(move)) return Vector3(0);
+  TrialMove trial(*this, move);
+  return measure();
 }
 
 void UIScrollView::ResetPosition() {
@@ -231,12 +262,10 @@ void UIScrollView::RunSpring() {
   in_motion_ = true;
   Vector3 remaining = spring_->target - transform().local_position();
   Vector3 step = SpringStep(transform().local_position(), remaining, spring_->strength);
-  std::optional<Spring> finished;
-  if (step == remaining) finished = std::exchange(spring_, std::nullopt);
+  std::function<void()> on_finished;
+  if (step == remaining) on_finished = std::exchange(spring_, std::nullopt)->on_finished;
   MoveRelative(step);
-  if (!finished) return;
-  if (finished->far_restriction) MoveAgain(RestOf(*finished->far_restriction));
-  Notify(finished->on_finished);
+  Notify(on_finished);
 }
 
 // A bar whose value is not the one that it was given has been moved, and then the view follows it.

@@ -32,7 +32,7 @@ class UIScrollView : public Component, public UIDragArea {
   Rect view() const;
 
   // Every move goes through here.
-  virtual void MoveRelative(Vector3 relative);
+  void MoveRelative(Vector3 relative) { Move(relative, Vector3(0)); }
   // Brings the content back when it has been scrolled past an end. False when it has not been.
   virtual bool RestrictWithinBounds(bool instant, bool horizontal = true, bool vertical = true);
 
@@ -74,6 +74,9 @@ class UIScrollView : public Component, public UIDragArea {
   Signal<> moved;
 
  protected:
+  // By `relative` and then by `rest`, as one move: far from the content, two floats say where a
+  // move ends more exactly than one. An override calls this one.
+  virtual void Move(Vector3 relative, Vector3 rest);
   // The pointer has let go, and `onDragFinished` is next. This one restricts the view.
   virtual void OnRelease();
 
@@ -92,8 +95,6 @@ class UIScrollView : public Component, public UIDragArea {
     Vector3 target;
     float strength;
     std::function<void()> on_finished;
-    // For one that brings the content back from far past an end: the rest is measured on arrival.
-    std::optional<Vector3> far_restriction{};
   };
 
   void OnLateFrame() override;
@@ -103,7 +104,9 @@ class UIScrollView : public Component, public UIDragArea {
   // that of the view.
   Vector3 MoveToAmount(Vector2 at) const;
   Vector3 RestOf(Vector3 restriction) const;
-  void MoveAgain(Vector3 rest);
+  // What `measure` gives once the view has moved by `move`, before anything follows it; nothing for
+  // a move that is not far.
+  Vector3 RestAfter(Vector3 move, const std::function<Vector3()>& measure);
   bool has_spring() const { return dragEffect == DragEffect::MomentumAndSpring; }
   void StopGliding();
   void Settle();

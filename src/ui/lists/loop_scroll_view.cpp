@@ -36,20 +36,20 @@ void LoopScrollView::Place(glm::dvec2 origin, Vector3 position) {
   transform().SetLocalPosition(position);
 }
 
-void LoopScrollView::MoveRelative(Vector3 relative) {
+void LoopScrollView::Move(Vector3 relative, Vector3 rest) {
   // Views may follow each other.
   if (moving_children_) return;
-  MoveChildren(relative);
-  UIScrollView::MoveRelative(relative);
-  if (auto action = UpdateGridAction) action(relative);
+  MoveChildren(relative, rest);
+  UIScrollView::Move(relative, rest);
+  if (auto action = UpdateGridAction) action(relative + rest);
 }
 
-void LoopScrollView::MoveChildren(Vector3 relative) {
+void LoopScrollView::MoveChildren(Vector3 relative, Vector3 rest) {
   moving_children_ = true;
   for (LoopScrollView* child : std::vector(ChildScrolls)) {
     if (!child) continue;
     float ratio = momentumAmount != 0 ? child->momentumAmount / momentumAmount : 1;
-    Guarded([&] { child->MoveRelative(relative * ratio); });
+    Guarded([&] { child->Move(relative * ratio, rest * ratio); });
   }
   moving_children_ = false;
 }

@@ -31,7 +31,6 @@ class LoopScrollView : public UIScrollView {
   // Stops it there, with that origin; the list sets the clip offset.
   void Place(glm::dvec2 origin, Vector3 position);
 
-  void MoveRelative(Vector3 relative) override;
   // Does nothing while it springs back to the top.
   bool RestrictWithinBounds(bool instant, bool horizontal = true, bool vertical = true) override;
 
@@ -41,10 +40,11 @@ class LoopScrollView : public UIScrollView {
   std::vector<Ref<LoopScrollView>> ChildScrolls;
 
  private:
+  void Move(Vector3 relative, Vector3 rest) override;
   void OnRelease() override;
   void OnDestroy() override;
 
-  void MoveChildren(Vector3 relative);
+  void MoveChildren(Vector3 relative, Vector3 rest);
 
   Ref<UISpring> mover_;
   bool moving_children_ = false;

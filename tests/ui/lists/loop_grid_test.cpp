@@ -309,6 +309,36 @@ TEST_F(LoopGridTest, ScriptsSeePlacesFromTheStartOfAListShorterThan2To22) {
   }
 }
 
+// Far above its top, SetDragAmount measures the slots that are there and moves once, to where that
+// measurement puts them, whatever the move then rebinds; and a restriction from far past its end
+// is one move of the clip too.
+TEST_F(LoopGridTest, AFarMoveBackIsMeasuredOnceAndMadeInOneMove) {
+  for (int count : {80'000, 1'000'000}) {
+    SCOPED_TRACE(count);
+    Make(true, 1, 4);
+    SetGlobal("view", view.get());
+    SetGlobal("panel", grid->ScrollViewPanel.get());
+    Count(count);
+    Run(R"(local moves = 0
+           panel.onClipMove = function() moves = moves + 1 end
+           for _, far in ipairs({ 70000, 100000, 3e7, 5e8 }) do
+             view:MoveRelative(Vector3(0, -far, 0))
+             moves = 0
+             view:SetDragAmount(0, 1)
+             local y = view.transform.localPosition.y
+             assert(y == 50 and panel.clipOffset.y == -50, far .. ': at ' .. y)
+             assert(list.CurrentFirstIndex == 1 and moves == 1, far .. ': ' .. moves .. ' moves')
+
+             view:MoveRelative(Vector3(0, list.UserTotalNum * 50 + far, 0))
+             moves = 0
+             view:RestrictWithinBounds(true)
+             assert(list.CurrentFirstIndex == list.MaxFirstIndex and moves == 1, far)
+             list:ShowItemCenter(0, 0)
+           end)");
+    ASSERT_NO_FATAL_FAILURE(CheckView(count));
+  }
+}
+
 // However long the list, the view goes where `CalculateIndexPosY` says, and a spring to an item
 // near the view lands on it. A long list that shrinks counts from its start again.
 TEST_F(LoopGridTest, ShowsAnItemWhereItsPositionSaysOnAListOfAnyLength) {
@@ -466,9 +496,16 @@ TEST_F(LoopGridTest, ChildViewsFollowInProportionEvenInACircle) {
   child.momentumAmount = 0.5f;
   child.ChildScrolls = {view};
   view->ChildScrolls = {&child};
+  Count(40);
   view->MoveRelative({0, 40, 0});
   EXPECT_THAT(scrolled(), IsAt(0, 40));
   EXPECT_THAT(child.transform().local_position(), IsAt(0, 20));
+
+  // Back from far, the view moves more exactly than one float says, and the child as exactly.
+  view->MoveRelative({0, 5e8f, 0});
+  view->SetDragAmount(0, 0);
+  EXPECT_EQ(scrolled().y, 36 * kCell);
+  EXPECT_EQ(child.transform().local_position().y, 18 * kCell);
 }
 
 }  // namespace

@@ -165,6 +165,31 @@ TEST_F(LoopTableTest, ComesToRestExactlyAtTheEndOfAListMovedFarPastIt) {
   }
 }
 
+// Far past an end, SetDragAmount measures the items that are there and moves once: the item at
+// that end of them ends at the edge of the view, whatever the move then recycles.
+TEST_F(LoopTableTest, AFarDragAmountMovesOnceToWhereItMeasured) {
+  int moves = 0;
+  table->ScrollViewPanel->onClipMove = [&](UIPanel&) { ++moves; };
+  const std::pair<int, float> cases[] = {{2'000, 1e6f},  {2'000, 5e7f},   {2'000, -1e6f},
+                                         {60'000, 5e7f}, {60'000, -1e6f}, {60'000, -5e7f}};
+  for (auto [count, far] : cases) {
+    SCOPED_TRACE(fmt::format("{} lines, moved by {}", count, far));
+    Count(count);
+    bool past_end = far > 0;
+    view->MoveRelative({0, far, 0});
+    std::vector<Shown> there = ShownItems();
+    int measured = past_end ? there.front().index : there.back().index;
+    moves = 0;
+    Run(fmt::format("list.ScrollView:SetDragAmount(0, {})", past_end ? 0 : 1));
+    EXPECT_EQ(moves, 1);
+    ASSERT_NO_FATAL_FAILURE(CheckView(count));
+    std::vector<Shown> shown = ShownItems();
+    auto item = std::ranges::find(shown, measured, &Shown::index);
+    ASSERT_NE(item, shown.end());
+    EXPECT_NEAR(past_end ? MaxOf(item->rect).y : item->rect.y, past_end ? kTop : -kTop, 0.01);
+  }
+}
+
 // Items without height never fill the view, so a move goes through some thousands of them and
 // leaves the rest for the next one.
 TEST_F(LoopTableTest, ItemsWithoutHeightHoldUpAMoveOnlySoLong) {
