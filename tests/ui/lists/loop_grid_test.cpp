@@ -290,6 +290,16 @@ TEST_F(LoopGridTest, ScriptsSeePlacesFromTheStartOfAListShorterThan2To22) {
          view:MoveRelative(Vector3(0, -30000, 0))
          assert(view.transform.localPosition.y == 59998 * 50 - 30000)
          assert(list.CurrentFirstIndex == 59998 - 600))"},
+      {"a long list that shrinks below 2^22 while in view", true, 1, 80'000, R"(
+         list:ResetCount(100000)
+         step(2)
+         list:ShowItemCenter(50000, 0)
+         list:ChangeCount(80000)
+         local y = view.transform.localPosition.y
+         assert(y == 49998 * 50 and panel.clipOffset.y == -y, y)
+         assert(list:CalculateIndexPosY(50000, 0) == y)
+         view:MoveRelative(Vector3(0, 100, 0))
+         assert(view.transform.localPosition.y == y + 100 and list.CurrentFirstIndex == 50000))"},
       {"columns", false, 1, 80'000, R"(
          list:ShowItemCenter(30000)
          assert(view.transform.localPosition.x == -29996 * 50 and panel.clipOffset.x == 29996 * 50)
@@ -352,6 +362,13 @@ TEST_F(LoopGridTest, ShowsAnItemWhereItsPositionSaysOnAListOfAnyLength) {
            list:ShowItemCenter(index, offset)
            assert(view.transform.localPosition.y == y, index .. ': ' .. y)
            assert(list:CalculateIndexPosY(index, offset) == y, index)
+         end
+         -- An offset that takes the view far from the item moves the origin with it.
+         for i = 1, 300 do
+           local index, offset = i * 333331 % 100000000, ({ 40000, -40000, 70000 })[i % 3 + 1]
+           list:ShowItemCenter(index, offset)
+           local y = view.transform.localPosition.y
+           assert(y == list:CalculateIndexPosY(index, offset), index .. ', ' .. offset .. ': ' .. y)
          end
          list:ShowItemCenter(70000000, 0)
          view:SpringTo(Vector3(0, list:CalculateIndexPosY(70000500, 0), 0), 8)

@@ -204,12 +204,19 @@ TEST_F(LoopTableTest, ItemsWithoutHeightHoldUpAMoveOnlySoLong) {
 }
 
 // On a table that spans less than 2^22 units, the view's place and its clip offset count from the
-// table's start, and each move is seen as it is.
+// table's start, and each move is seen as it is; also once it has been counted anew after it was
+// seen to be longer.
 TEST_F(LoopTableTest, ScriptsSeePlacesFromTheStartOfATableShorterThan2To22) {
   SetGlobal("view", view.get());
   SetGlobal("panel", table->ScrollViewPanel.get());
-  Count(40'000);
-  Run(R"(local last, moves = panel.clipOffset.y, 0
+  for (bool was_long : {false, true}) {
+    SCOPED_TRACE(was_long ? "counted anew" : "counted once");
+    if (was_long) {
+      Count(1'000'000);
+      view->MoveRelative({0, 100, 0});
+    }
+    Count(40'000);
+    Run(R"(local last, moves = panel.clipOffset.y, 0
          panel.onClipMove = function()
            local now = panel.clipOffset.y
            assert(now - last == -100, 'moved by ' .. now - last)
@@ -223,8 +230,9 @@ TEST_F(LoopTableTest, ScriptsSeePlacesFromTheStartOfATableShorterThan2To22) {
          assert(view.transform.localPosition.y == 999.5 and panel.clipOffset.y == -999.5)
          view:MoveRelative(saved - view.transform.localPosition)
          assert(view.transform.localPosition.y == 3000000 and panel.clipOffset.y == -3000000))");
-  ASSERT_NO_FATAL_FAILURE(CheckView(40'000));
-  EXPECT_EQ(view->origin(), glm::dvec2(0));
+    ASSERT_NO_FATAL_FAILURE(CheckView(40'000));
+    EXPECT_EQ(view->origin(), glm::dvec2(0));
+  }
 }
 
 TEST_F(LoopTableTest, GrowsInPlaceAndShrinksBackToTheTop) {
