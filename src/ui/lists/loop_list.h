@@ -29,8 +29,8 @@ class LoopList : public Component {
 
   // The one rule for where the view's origin belongs, given as a distance along a list that spans
   // `span` units, from its start: it stays at `origin` while `place` (where the view is, as far as
-  // the list reaches) lies up to twice `kFarFromOrigin` beyond it, and else goes to that distance
-  // behind `place`, in whole steps, but not before the start.
+  // the list reaches) lies up to twice `kFarFromOrigin` beyond it, and else goes `kFarFromOrigin`
+  // behind `place`, down to a whole step, but not before the start.
   static double OriginFor(double span, double origin, double place, double step);
 
   // A negative count only sets the callback.
