@@ -5,7 +5,7 @@
 #include "core/files/file_helper.h"
 #include "core/files/game_res_path.h"
 #include "core/log/game_debug.h"
-#include "core/text/string_helper.h"
+#include "engine/base/text.h"
 #include "engine/scene/on_thread_pool.h"
 #include "settings/game_version.h"
 
@@ -28,12 +28,13 @@ void RemoveFolder(const std::string& what, const std::string& path) {
   fs::remove_all(path);
 }
 
-// Only a name that ends in "_" and a checksum is a bundle's.
-bool IsStaleBundle(const std::string& path, const std::string& root, const ResConfig& manifest) {
+// The folder holds the files of the manifest's bundles and of downloads under way, and nothing
+// else: whatever a zipped bundle brought beside its own file goes too.
+bool IsStale(const std::string& path, const std::string& root, const ResConfig& manifest) {
+  if (IsTemporaryName(FileName(path))) return false;
   std::string_view name = std::string_view(path).substr(root.size() + 1);
   size_t mark = name.rfind('_');
-  if (mark == name.npos || !StringHelper::IsNum(name.substr(mark + 1))) return false;
-  const ResInfo* entry = manifest.GetResInfo(name.substr(0, mark));
+  const ResInfo* entry = mark == name.npos ? nullptr : manifest.GetResInfo(name.substr(0, mark));
   return !entry || entry->GetABPath(root) != path;
 }
 
@@ -141,12 +142,21 @@ void ContentCache::SweepBundles() {
   LoggingFailure([&] {
     if (!fs::is_directory(root)) return;
     std::vector<std::string> stale;
+    std::vector<std::string> folders;
     for (const fs::directory_entry& file : fs::recursive_directory_iterator(root)) {
-      if (file.is_regular_file() && IsStaleBundle(file.path(), root, manifest())) {
+      if (file.is_directory() && !file.is_symlink()) {
+        folders.push_back(file.path());
+      } else if (IsStale(file.path(), root, manifest())) {
         stale.push_back(file.path());
       }
     }
     for (const std::string& path : stale) LoggingFailure([&] { fs::remove(path); });
+    // Deepest first, so that a folder that held only empty folders goes as well. A folder that
+    // still holds something stays.
+    std::error_code not_empty;
+    for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder) {
+      fs::remove(*folder, not_empty);
+    }
   });
 }
 

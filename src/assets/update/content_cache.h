@@ -45,7 +45,8 @@ class ContentCache {
   void DropPatchBase();
   std::optional<ResConfig> PatchBase();
 
-  // Deletes the bundle files that the manifest does not name, provided it is as it was saved.
+  // Deletes whatever the bundle folder holds beside the files that the manifest names and those of
+  // downloads under way, provided the manifest is as it was saved.
   void SweepBundles();
   void MarkChanged() { saved_ = false; }
 

@@ -44,6 +44,10 @@ std::string TemporaryPathBeside(const std::string& path) {
   return fmt::format("{}/.{}-{}{}", FolderOf(path), getpid(), ++serial, kTemporaryExtension);
 }
 
+bool IsTemporaryName(std::string_view file_name) {
+  return file_name.starts_with('.') && file_name.ends_with(kTemporaryExtension);
+}
+
 FileReplacement::FileReplacement(std::string path) : path_(std::move(path)) {
   if (!IsWholePath(path_)) ThrowFileError("write", path_, EINVAL);
   std::string folder = FolderOf(path_);

@@ -42,6 +42,9 @@ void FlushFiles(const std::string& folder);
 // A hidden name beside `path`, not taken yet, for a file that lasts no longer than this process.
 std::string TemporaryPathBeside(const std::string& path);
 
+// Whether a file's name is one that `TemporaryPathBeside` gives.
+bool IsTemporaryName(std::string_view file_name);
+
 // Removes the temporary files that a killed process left anywhere below `folder`. Never throws.
 void RemoveAbandonedReplacements(const std::string& folder);
 

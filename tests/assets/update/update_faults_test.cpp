@@ -288,6 +288,35 @@ TEST_F(UpdateTest, AFailedPatchIsUndoneWhenTheCdnWithdrawsItsVersion) {
   EXPECT_TRUE(FilesBelow(data.path()) == before);
 }
 
+TEST_F(UpdateTest, TheBundleFolderKeepsOnlyWhatTheManifestNames) {
+  // What a zipped bundle brings beside its file goes when its batch ends.
+  second.beside["audio/theme"] = {
+      {"junk/", ""}, {"junk/zero", Bytes(1 << 20, '\0')}, {"extra.bin", "extra"}};
+  Publish(second);
+  ASSERT_TRUE(Launch());
+  ExpectInstalled(second);
+  EXPECT_FALSE(fs::exists(data / "gameres/audio/junk"));
+
+  // What an earlier build left goes at the next start, but a download under way keeps its file.
+  for (std::string name : {"audio/extra.bin", "audio/junk/zero", "ui/notes", "ui/.notes",
+                           "ui/main_12", "deep/er/est", "empty/"}) {
+    if (name.ends_with('/')) {
+      fs::create_directories(data / "gameres/" + name + "er");
+    } else {
+      data.Write("gameres/" + name, "left");
+    }
+  }
+  std::string under_way = TemporaryPathBeside(data / "gameres/ui/shop_7");
+  ReplaceFile(under_way, "arriving");
+  ASSERT_TRUE(Launch());
+  EXPECT_EQ(server.Count(kRoot + "/res/"), 0);
+  ExpectInstalled(second);
+  for (auto gone : {"audio/junk", "ui/.notes", "deep", "empty"}) {
+    EXPECT_FALSE(fs::exists(data / "gameres/" + gone)) << gone;
+  }
+  EXPECT_EQ(ReadFile(under_way), "arriving");
+}
+
 class KillPointTest : public UpdateTest {
  protected:
   // Every state of the cache that one launch goes through, as seen at each log line and frame.

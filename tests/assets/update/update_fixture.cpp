@@ -60,7 +60,9 @@ std::string Release::FileOf(const std::string& bundle) const {
 
 Bytes Release::CdnFile(const std::string& bundle) const {
   if (!zipped.contains(bundle)) return bundles.at(bundle);
-  return ZipOf({{std::string(FileName(FileOf(bundle))), bundles.at(bundle)}});
+  Files entries = beside.contains(bundle) ? beside.at(bundle) : Files{};
+  entries[std::string(FileName(FileOf(bundle)))] = bundles.at(bundle);
+  return ZipOf(entries);
 }
 
 ResInfo Release::Entry(const std::string& bundle) const {

@@ -34,6 +34,8 @@ struct Release {
   Files bundles;
   Files scripts = {{"main.lua", "return {}"}};
   std::set<std::string> zipped;
+  // What the archive of a zipped bundle holds beside the bundle's file.
+  std::map<std::string, Files> beside;
   std::map<std::string, std::vector<std::string>> dependencies;
 };
 
