@@ -1,3 +1,7 @@
+#include <sys/mman.h>
+
+#include <random>
+
 #include "engine/content/asset.h"
 #include "engine/content/bundle_creation.h"
 #include "engine/content/object_template.h"
@@ -11,6 +15,7 @@ namespace {
 
 using namespace std::string_literals;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 struct AssetHolder : Component {
   Ref<Object> asset;
@@ -50,6 +55,52 @@ TEST_F(BundleTest, HasTheDocumentedLayout) {
        }) {
     EXPECT_THROW(UnpackBundle(damaged), FormatError);
   }
+}
+
+TEST_F(BundleTest, NoBundleMakesAFileLargerThanTheLargest) {
+  // Incompressible assets whose paths all have the longest length: LZ4 leaves at most 16 bytes of
+  // each block's bound unused.
+  std::mt19937 random(3);
+  for (std::vector<size_t> sizes :
+       {std::vector<size_t>{0}, {1, 254, 255, 256}, {70'000, 3, 1 << 20}}) {
+    for (int64_t longest : {1, 127, 128, 300}) {
+      std::vector<BundledFile> files;
+      int64_t total = 0;
+      for (size_t size : sizes) {
+        Bytes noise(size, '\0');
+        for (char& byte : noise) byte = char(random());
+        files.push_back({std::string(longest, 'p'), std::move(noise)});
+        total += int64_t(size);
+      }
+      int64_t bound = LargestBundleFile(std::ssize(files), total, longest);
+      int64_t size = std::ssize(PackBundle(files));
+      EXPECT_LE(size, bound) << longest;
+      EXPECT_GE(size, bound - 16 * std::ssize(files)) << longest;
+    }
+  }
+
+  // What a bundle may hold, and no more.
+  std::vector<BundledFile> many(kMostBundledFiles, {"a", ""});
+  EXPECT_NO_THROW(PackBundle(many));
+  many.push_back({"a", ""});
+  EXPECT_THROW(PackBundle(many), std::length_error);
+  std::string longest(kLongestBundledPath, 'p');
+  EXPECT_NO_THROW(PackBundle({{longest, "x"}}));
+  EXPECT_THROW(PackBundle({{longest + "p", "x"}}), std::length_error);
+
+  // The reader refuses a larger file before it reads an asset. Pages that are never touched cost
+  // nothing.
+  size_t length = kLargestBundle + 1;
+  void* pages = mmap(nullptr, length, PROT_READ | PROT_WRITE,
+                     MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  ASSERT_NE(pages, MAP_FAILED);
+  std::memcpy(pages, "SKB1", 4);
+  auto unpacking = [&](size_t size) {
+    return [=] { UnpackBundle(BytesView(static_cast<const char*>(pages), size)); };
+  };
+  EXPECT_THAT(unpacking(length), testing::ThrowsMessage<FormatError>(HasSubstr("at most")));
+  EXPECT_THAT(unpacking(length - 1), testing::ThrowsMessage<FormatError>(HasSubstr("goes on")));
+  munmap(pages, length);
 }
 
 TEST_F(BundleTest, FindsAssetsByNameAndTypeAndDecodesEachOnce) {

@@ -1,5 +1,7 @@
 #include "pack/pack.h"
 
+#include <random>
+
 #include "assets/formats/lua_script.h"
 #include "assets/formats/mini_res_config.h"
 #include "assets/formats/res_config.h"
@@ -7,7 +9,10 @@
 #include "assets/formats/version_config.h"
 #include "core/codecs/md5_hashing.h"
 #include "core/files/file_helper.h"
+#include "engine/base/text.h"
+#include "engine/content/bundle_file.h"
 #include "pack/source_files.h"
+#include "pack/zip_writer.h"
 #include "support/engine_test.h"
 #include "support/paths.h"
 #include "support/process.h"
@@ -18,6 +23,7 @@ namespace {
 using namespace AssetPipeline;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using namespace std::string_literals;
 
 class PackTest : public EngineTest {
  protected:
@@ -115,6 +121,41 @@ for name in archive.namelist(): print(name, zlib.crc32(archive.read(name)))
   archive.MergePatch(*LuaScript::CreataFrom(cdn / ("script/" + record.Patchs["patch_1_2"].name)));
   EXPECT_EQ(MD5Hashing::HashBytes(archive.GetEncryptByte()), record.Scripts["script_2"].md5);
   EXPECT_EQ(archive.Load("main.lua"), "return 2");
+}
+
+TEST_F(PackTest, ABundleOfNoiseComesToTheLargestFileForItsContent) {
+  Bytes noise(100'000, '\0');
+  std::generate(noise.begin(), noise.end(), std::mt19937(5));
+  for (auto name : {"Noise.bytes", "Zipped.bytes"}) first.Write("assets/Config/"s + name, noise);
+  first.Write("pack.json", R"({"zip": ["config/zipped"]})");
+  Publish({first.path()}, cdn.path());
+  ResConfig manifest = Manifest(cdn / "resconfig/resConfig_1.jz");
+
+  int64_t largest = LargestBundleFile(1, std::ssize(noise), std::ssize("Config/Noise.bytes"s));
+  int64_t plain = manifest.GetResInfo("config/noise")->size;
+  EXPECT_LE(plain, largest);
+  EXPECT_GE(plain, largest - 16);
+  const ResInfo& zipped = *manifest.GetResInfo("config/zipped");
+  EXPECT_LE(zipped.size, ZippedBundleFile(largest, std::ssize(FileName(zipped.GetABPath("")))));
+}
+
+// Each archive read back by Python's zipfile: what deflating would not make smaller is stored.
+TEST_F(PackTest, AnArchiveIsNeverLargerThanItsFileStored) {
+  Bytes noise(100'000, '\0');
+  std::generate(noise.begin(), noise.end(), std::mt19937(5));
+  for (const Bytes& file : {noise, Bytes(100'000, 'a'), Bytes()}) {
+    Bytes archive = Zip("bundle_1", file);
+    EXPECT_LE(std::ssize(archive), ZippedBundleFile(std::ssize(file), 8));
+    std::string path = data.Write("archive.zip", archive);
+    std::string method = file == noise || file.empty() ? "0" : "8";
+    EXPECT_EQ(OutputOf({"python3", "-c", R"(
+import hashlib, sys, zipfile
+entry, = zipfile.ZipFile(sys.argv[1]).infolist()
+print(entry.filename, entry.compress_type, hashlib.md5(zipfile.ZipFile(sys.argv[1]).read(entry)).hexdigest().upper())
+)",
+                        path}),
+              "bundle_1 " + method + " " + MD5Hashing::HashBytes(file) + "\n");
+  }
 }
 
 TEST_F(PackTest, RefusesSourcesThatWouldNotLoadAndWritesNothing) {

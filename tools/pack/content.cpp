@@ -32,8 +32,11 @@ void AddBundle(Content& content, const std::string& name, const BundlePlan::Bund
   }
   Bytes remote = content.RemoteFile(entry);
   // The player refuses a manifest that lists a larger one.
-  if (std::ssize(remote) > kLargestBundle)
-    throw std::length_error("the bundle " + name + " is over 1 GiB");
+  if (std::ssize(remote) > kLargestBundle) {
+    throw std::length_error(
+        fmt::format("the bundle {} makes a file of {} bytes, and a bundle's has {} at most", name,
+                    remote.size(), kLargestBundle));
+  }
   entry.MD5 = MD5Hashing::HashBytes(remote);
   entry.size = int64_t(remote.size());
   content.manifest.TotalFileSize += entry.size;

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "engine/content/bundle_file.h"
+
 namespace skiff::Pack {
 
 namespace {
@@ -12,9 +14,7 @@ constexpr uint16_t kFirstOfJanuary1980 = 1 << 5 | 1;
 
 using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
 
-}  // namespace
-
-Bytes Zip(const std::string& name, BytesView bytes) {
+Bytes ZipWith(int32_t method, const std::string& name, BytesView bytes) {
   auto require = [&](bool succeeded) {
     if (!succeeded) throw std::runtime_error("cannot make a ZIP archive of " + name);
   };
@@ -29,6 +29,7 @@ Bytes Zip(const std::string& name, BytesView bytes) {
   zip_source_keep(output.get());
   require(zip_file_add(archive.get(), name.c_str(), input.get(), ZIP_FL_ENC_UTF_8) == 0);
   zip_source_keep(input.get());
+  require(zip_set_file_compression(archive.get(), 0, method, 0) == 0);
   require(zip_file_set_dostime(archive.get(), 0, 0, kFirstOfJanuary1980, 0) == 0);
   require(zip_close(archive.get()) == 0);
   archive.release();
@@ -38,6 +39,16 @@ Bytes Zip(const std::string& name, BytesView bytes) {
   Bytes zipped(facts.size, '\0');
   require(zip_source_read(output.get(), zipped.data(), zipped.size()) == int64_t(zipped.size()));
   return zipped;
+}
+
+}  // namespace
+
+// Deflating adds a little to bytes that do not compress, and the player takes no archive larger
+// than the largest bundle's, stored.
+Bytes Zip(const std::string& name, BytesView bytes) {
+  Bytes deflated = ZipWith(ZIP_CM_DEFLATE, name, bytes);
+  if (std::ssize(deflated) < ZippedBundleFile(std::ssize(bytes), std::ssize(name))) return deflated;
+  return ZipWith(ZIP_CM_STORE, name, bytes);
 }
 
 }  // namespace skiff::Pack

@@ -9,6 +9,10 @@ namespace {
 // One byte of a block stands for at most this many.
 constexpr int64_t kBestRatio = 255;
 
+static_assert(CompressBound(LZ4_MAX_INPUT_SIZE) == LZ4_COMPRESSBOUND(LZ4_MAX_INPUT_SIZE) &&
+              CompressBound(254) == LZ4_COMPRESSBOUND(254) &&
+              CompressBound(0) == LZ4_COMPRESSBOUND(0));
+
 }  // namespace
 
 Bytes Compress(BytesView bytes) {

@@ -5,6 +5,9 @@
 
 namespace skiff::Lz4Block {
 
+// The most that `Compress` gives for `size` bytes.
+constexpr int64_t CompressBound(int64_t size) { return size + size / 255 + 16; }
+
 Bytes Compress(BytesView bytes);
 
 // Throws `FormatError` unless the block holds exactly `size` bytes. A size that a block of this

@@ -3,6 +3,7 @@
 #include "assets/formats/scramble.h"
 #include "core/files/internal_res_config.h"
 #include "engine/base/files.h"
+#include "engine/content/bundle_file.h"
 #include "support/engine_test.h"
 #include "support/process.h"
 
@@ -84,9 +85,11 @@ TEST_F(ResConfigTest, RefusesDamagedAndHostileFiles) {
     config.Manifest.Set({.bundleName = "a/one", .size = size});
     return config.ToBytes(false);
   };
-  EXPECT_EQ(ResConfig::ReadFile(sized(int64_t(1) << 30), false).GetResInfo("a/one")->size,
-            int64_t(1) << 30);
-  for (int64_t size : {(int64_t(1) << 30) + 1, int64_t(1) << 37, int64_t(-1)}) {
+  // The first is the file that the packer made of 1 GiB less 4 KiB of noise.
+  for (int64_t size : {int64_t(1'077'948'498), kLargestBundle}) {
+    EXPECT_EQ(ResConfig::ReadFile(sized(size), false).GetResInfo("a/one")->size, size);
+  }
+  for (int64_t size : {kLargestBundle + 1, int64_t(1) << 37, int64_t(-1)}) {
     EXPECT_THROW(ResConfig::ReadFile(sized(size), false), FormatError) << size;
   }
 }
