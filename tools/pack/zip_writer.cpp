@@ -44,10 +44,12 @@ Bytes ZipWith(int32_t method, const std::string& name, BytesView bytes) {
 }  // namespace
 
 // Deflating adds a little to bytes that do not compress, and the player takes no archive larger
-// than the largest bundle's, stored.
+// than the largest bundle's, stored. Where the library has not stored such bytes itself, they are
+// stored anew.
 Bytes Zip(const std::string& name, BytesView bytes) {
-  Bytes deflated = ZipWith(ZIP_CM_DEFLATE, name, bytes);
-  if (std::ssize(deflated) < ZippedBundleFile(std::ssize(bytes), std::ssize(name))) return deflated;
+  Bytes deflated = ZipWith(ZIP_CM_DEFAULT, name, bytes);
+  if (std::ssize(deflated) <= ZippedBundleFile(std::ssize(bytes), std::ssize(name)))
+    return deflated;
   return ZipWith(ZIP_CM_STORE, name, bytes);
 }
 

@@ -27,8 +27,8 @@ constexpr int64_t LargestBundleFile(int64_t files, int64_t bytes, int64_t longes
 }
 
 // A bundle's archive on the CDN, as the packer writes it: the bundle's file, deflated or, where
-// that would not make it smaller, stored; a local header and a central one, each with the file's
-// name, and the end record.
+// that would add to it, stored; a local header and a central one, each with the file's name, and
+// the end record.
 constexpr int64_t ZippedBundleFile(int64_t file, int64_t name) {
   return file + 30 + 46 + 22 + 2 * name;
 }
