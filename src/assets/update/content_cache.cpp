@@ -144,7 +144,7 @@ void ContentCache::SweepBundles() {
     std::vector<std::string> stale;
     std::vector<std::string> folders;
     for (const fs::directory_entry& file : fs::recursive_directory_iterator(root)) {
-      if (file.is_directory() && !file.is_symlink()) {
+      if (file.is_directory()) {
         folders.push_back(file.path());
       } else if (IsStale(file.path(), root, manifest())) {
         stale.push_back(file.path());

@@ -299,21 +299,25 @@ TEST_F(UpdateTest, TheBundleFolderKeepsOnlyWhatTheManifestNames) {
 
   // What an earlier build left goes at the next start, but a download under way keeps its file.
   for (std::string name : {"audio/extra.bin", "audio/junk/zero", "ui/notes", "ui/.notes",
-                           "ui/main_12", "deep/er/est", "empty/"}) {
+                           "ui/main_12", "ui/main_v2", "deep/er/est", "empty/"}) {
     if (name.ends_with('/')) {
       fs::create_directories(data / "gameres/" + name + "er");
     } else {
       data.Write("gameres/" + name, "left");
     }
   }
+  data.Write("data/table", "kept");
+  fs::create_directory_symlink(data / "data", data / "gameres/ui/link");
   std::string under_way = TemporaryPathBeside(data / "gameres/ui/shop_7");
   ReplaceFile(under_way, "arriving");
   ASSERT_TRUE(Launch());
   EXPECT_EQ(server.Count(kRoot + "/res/"), 0);
   ExpectInstalled(second);
-  for (auto gone : {"audio/junk", "ui/.notes", "deep", "empty"}) {
-    EXPECT_FALSE(fs::exists(data / "gameres/" + gone)) << gone;
+  for (auto gone : {"audio/junk", "ui/.notes", "ui/link", "deep", "empty"}) {
+    EXPECT_EQ(fs::symlink_status(data / "gameres/" + gone).type(), fs::file_type::not_found)
+        << gone;
   }
+  EXPECT_EQ(ReadFile(data / "data/table"), "kept");
   EXPECT_EQ(ReadFile(under_way), "arriving");
 }
 
