@@ -47,20 +47,25 @@ void GatewayLink::CloseSocket(uint32_t code) {
 }
 
 // Each attempt has a socket of its own, so nothing of an abandoned one reaches the next. Its wait
-// covers the lookup too, which may be the one that never answers.
+// covers the lookup too, which may be the one that never answers. A lookup that failed is asked
+// again by the next port.
 void GatewayLink::TryPort() {
-  const int port = target_.ports.front();
+  port_ = target_.ports.front();
   target_.ports.pop_front();
   socket_.reset();
   connect_wait_.Start(TIME_connectWaiting);
-  const int attempt = ++attempts_;
-  lookup_.emplace(target_.host, [this, port, attempt](std::vector<std::string> addresses,
-                                                      std::string error) {
-    thread_.Post([this, port, attempt, addresses = std::move(addresses), error = std::move(error)] {
-      // The answer may have been on its way while the attempt gave up.
-      if (session_.closed() || attempt != attempts_) return;
+  if (!addresses_.empty()) {
+    LogLookup(addresses_, "");
+    return ConnectTo(port_, addresses_);
+  }
+  if (lookup_) return;  // its answer goes to whichever attempt is under way by then
+  lookup_.emplace(target_.host, [this](std::vector<std::string> addresses, std::string error) {
+    thread_.Post([this, addresses = std::move(addresses), error = std::move(error)] {
+      lookup_.reset();
+      if (session_.closed()) return;
+      addresses_ = addresses;
       LogLookup(addresses, error);
-      ConnectTo(port, addresses);
+      ConnectTo(port_, addresses);
     });
   });
 }

@@ -74,8 +74,10 @@ class GatewayLink {
   GatewaySession session_;
 
   SocketThread thread_;
+  // The join's one lookup: the ports share its answer, also one that comes after a port's wait.
   std::optional<HostLookup> lookup_;  // dropped before the thread, to which it posts
-  int attempts_ = 0;                  // the current one's number
+  std::vector<std::string> addresses_;
+  int port_ = 0;  // the current attempt's
   std::optional<Socket> socket_;
   bool connected_ = false;
 

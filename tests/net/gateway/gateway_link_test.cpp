@@ -5,6 +5,7 @@
 #include "engine/web/resolver.h"
 #include "net/gateway/gateway_fixture.h"
 #include "net/gateway/ha_log.h"
+#include "servers/blocking_resolver.h"
 
 namespace skiff {
 namespace {
@@ -50,50 +51,6 @@ class BackgroundWriter {
   std::condition_variable changed_;
   std::deque<Bytes> waiting_;  // an empty one ends the thread
   std::thread thread_;
-};
-
-// Answers with the loopback address once the test opens it, or after half a minute. It notes its
-// lookups, and whether any resolver is still alive.
-class BlockingResolver : public Resolver {
- public:
-  struct Gate {
-    int Count(const int& counter) {
-      std::lock_guard lock(mutex);
-      return counter;
-    }
-    void Open() {
-      std::lock_guard lock(mutex);
-      open = true;
-      changed.notify_all();
-    }
-
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool open = false;
-    int asked = 0;
-    int answered = 0;
-    int alive = 0;  // resolvers
-  };
-
-  explicit BlockingResolver(std::shared_ptr<Gate> gate) : gate_(std::move(gate)) {
-    std::lock_guard lock(gate_->mutex);
-    ++gate_->alive;
-  }
-  ~BlockingResolver() override {
-    std::lock_guard lock(gate_->mutex);
-    --gate_->alive;
-  }
-
-  std::vector<std::string> Resolve(const std::string&) override {
-    std::unique_lock lock(gate_->mutex);
-    ++gate_->asked;
-    gate_->changed.wait_for(lock, 30s, [&] { return gate_->open; });
-    ++gate_->answered;
-    return {"127.0.0.1"};
-  }
-
- private:
-  const std::shared_ptr<Gate> gate_;
 };
 
 class GatewayLinkTest : public GatewayTest {
@@ -205,6 +162,62 @@ TEST_F(GatewayLinkTest, EachPortHasAWholeAttemptItsLookupIncluded) {
   EXPECT_EQ(CountLogged("127.0.0.1 IPv4"), 2);
   EXPECT_EQ(CountLogged("connect Time Out"), 1);
   EXPECT_EQ(CountLogged("try next ports"), 1);
+}
+
+// The answer comes after the first port's wait, while the second port waits; the third port has
+// it at once, where a lookup of its own would take longer than its wait.
+TEST_F(GatewayLinkTest, AnAnswerAfterAPortsWaitServesTheNextPortsOfTheJoin) {
+  HaLog::ShowLogLevel() = 1;
+  RawPeer silent(RawPeer::Port::Silent);
+  RawPeer other_silent(RawPeer::Port::Silent);
+  RawPeer other_refusing(RawPeer::Port::Refusing);
+  struct Case {
+    const char* join;
+    RawPeer& given;
+    std::vector<RawPeer*> then;
+    std::function<void()> ends;
+  };
+  for (const Case& test : {
+           Case{"the gateway on the third port",
+                silent,
+                {&other_silent, &peer},
+                [&] {
+                  ASSERT_TRUE(StepUntil([&] { return Attempts(other_silent) == 1; }));
+                  clock->Advance(5);
+                  ASSERT_TRUE(
+                      StepUntil([&] { return Attempts(peer) == 1 || Eval<int>("#heard") > 0; }));
+                  ShakeHands();
+                  EXPECT_EQ(Heard(), "1");
+                  Run("gateway:Close()");
+                  EXPECT_EQ(Heard(2), "closed:0 6");
+                }},
+           Case{"only the given port served",
+                peer,
+                {&refusing, &other_refusing},
+                [&] { ExpectClose(3, "Close_status_ConnectOutTime"); }},
+       }) {
+    auto gate = std::make_shared<BlockingResolver::Gate>();
+    Service<Resolver>() = std::make_shared<BlockingResolver>(gate);
+    GameSetting::Current().HA_TRY_PORTS =
+        fmt::format("{},{}", test.then[0]->port(), test.then[1]->port());
+    const int looked_up = CountLogged("127.0.0.1 IPv4");
+    const int tried = Attempts(test.given) + Attempts(*test.then[0]) + Attempts(*test.then[1]);
+    const int next = CountLogged("try next ports");
+    Run(fmt::format("gateway:Connect('gate.test', {}, 0, 7)", test.given.port()));
+    ASSERT_TRUE(StepUntil([&] { return gate->Count(gate->asked) == 1; }));
+    clock->Advance(5);
+    ASSERT_TRUE(StepUntil([&] { return CountLogged("try next ports") > next; }));
+    gate->LetOneThrough();
+
+    test.ends();
+    EXPECT_EQ(gate->Count(gate->asked), 1) << test.join;
+    EXPECT_EQ(Attempts(test.given) + Attempts(*test.then[0]) + Attempts(*test.then[1]), tried + 2)
+        << test.join;
+    EXPECT_EQ(CountLogged("127.0.0.1 IPv4"), looked_up + 2) << test.join;
+    Service<Resolver>().reset();
+    gate->Open();
+    WaitUntil([&] { return gate->Count(gate->alive) == 0; });
+  }
 }
 
 TEST_F(GatewayLinkTest, ALookupThatNeverAnswersEndsItsAttemptsInTime) {
