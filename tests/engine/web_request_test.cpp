@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "servers/blocking_resolver.h"
 #include "servers/fixed_resolver.h"
 #include "servers/http_server.h"
 #include "support/script_test.h"
@@ -73,6 +74,19 @@ TEST_F(WebRequestTest, WhatCannotBeSentFailsAtOnce) {
   }
   EXPECT_TRUE(WebRequest::Post(server.Url(), "", {{"X", "a\r\nHost: b"}})->network_error());
   EXPECT_EQ(server.Count(), 0);
+}
+
+TEST_F(WebRequestTest, AProvidedResolverThatTakesTooLongFailsTheRequestAtOnce) {
+  auto gate = std::make_shared<BlockingResolver::Gate>();
+  gate->on_ask = [this] { clock->Advance(5); };
+  Service<Resolver>() = std::make_shared<BlockingResolver>(gate);
+  auto request = WebRequest::Get(server.Url("/x", "never.test"));
+  EXPECT_TRUE(request->done());
+  EXPECT_EQ(request->error(), "Could not resolve host never.test: no answer in 5 seconds");
+  EXPECT_EQ(server.Count(), 0);
+
+  Service<Resolver>().reset();
+  EXPECT_TRUE(gate->OpenAndWaitForTheLast());
 }
 
 TEST_F(WebRequestTest, ReadsLocalFilesButIsNotRedirectedToThem) {

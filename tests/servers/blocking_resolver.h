@@ -25,6 +25,14 @@ class BlockingResolver : public Resolver {
       open = true;
       changed.notify_all();
     }
+    // Lets every lookup end, and waits until no resolver is left, once the engine has let go of its
+    // own.
+    bool OpenAndWaitForTheLast() {
+      using namespace std::chrono_literals;
+      Open();
+      std::unique_lock lock(mutex);
+      return changed.wait_for(lock, 30s, [&] { return alive == 0; });
+    }
     // One lookup answers, one that waits or the next to come.
     void LetOneThrough() {
       std::lock_guard lock(mutex);
@@ -50,6 +58,7 @@ class BlockingResolver : public Resolver {
   ~BlockingResolver() override {
     std::lock_guard lock(gate_->mutex);
     --gate_->alive;
+    gate_->changed.notify_all();
   }
 
   std::vector<std::string> Resolve(const std::string&) override {

@@ -6,13 +6,17 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
 #include "engine/base/slot.h"
 #include "engine/base/text.h"
+#include "engine/game_time.h"
 
 namespace skiff {
 namespace {
@@ -59,10 +63,6 @@ Outcome Lookup(const std::string& host, Resolver* provided) {
 }
 
 }  // namespace
-
-std::vector<std::string> ResolveHost(const std::string& host) {
-  return Resolve(host, Service<Resolver>().get());
-}
 
 struct HostLookup::State {
   std::mutex mutex;
@@ -118,6 +118,9 @@ HostLookup::HostLookup(std::string host, Done done) : state_(std::make_shared<St
     if (under_way->waiting.size() >= kMostUnderWay) {
       refusal = fmt::format("{} other name lookups are under way", kMostUnderWay);
     } else {
+      // In the map before the thread starts, so that the thread always finds what it takes out.
+      under_way->waiting.emplace(key, std::vector{std::weak_ptr(state_)});
+      state_->done = std::move(done);
       try {
         std::thread([under_way, key, resolver = std::move(resolver)] {
           Outcome outcome = Lookup(key.second, resolver.get());
@@ -128,10 +131,10 @@ HostLookup::HostLookup(std::string host, Done done) : state_(std::make_shared<St
           }
           Deliver(waiting, outcome);
         }).detach();
-        state_->done = std::move(done);
-        under_way->waiting[key].push_back(state_);
         return;
       } catch (const std::system_error& failure) {
+        under_way->waiting.erase(key);
+        done = std::move(state_->done);
         refusal = failure.what();
       }
     }
@@ -142,6 +145,47 @@ HostLookup::HostLookup(std::string host, Done done) : state_(std::make_shared<St
 HostLookup::~HostLookup() {
   std::lock_guard lock(state_->mutex);
   state_->done = nullptr;
+}
+
+struct TimedLookup::Answer {
+  std::mutex mutex;
+  std::condition_variable arrived;
+  std::optional<Outcome> outcome;
+};
+
+TimedLookup::TimedLookup(std::string host, double seconds)
+    : host_(host),
+      seconds_(seconds),
+      due_(Time::SinceStartup() + seconds),
+      answer_(std::make_shared<Answer>()),
+      lookup_(std::move(host),
+              [answer = answer_](std::vector<std::string> addresses, std::string error) {
+                std::lock_guard lock(answer->mutex);
+                answer->outcome = Outcome{std::move(addresses), std::move(error)};
+                answer->arrived.notify_all();
+              }) {}
+
+// The engine's clock need not move with the wall's, so the wait looks at it now and then.
+void TimedLookup::Wait() const {
+  using namespace std::chrono_literals;
+  std::unique_lock lock(answer_->mutex);
+  while (!answer_->outcome && Time::SinceStartup() < due_) answer_->arrived.wait_for(lock, 10ms);
+}
+
+std::vector<std::string> TimedLookup::addresses() const {
+  std::lock_guard lock(answer_->mutex);
+  if (!answer_->outcome) {
+    throw std::runtime_error(
+        fmt::format("Could not resolve host {}: no answer in {:g} seconds", host_, seconds_));
+  }
+  if (!answer_->outcome->error.empty()) throw std::runtime_error(answer_->outcome->error);
+  return answer_->outcome->addresses;
+}
+
+std::vector<std::string> ResolveHost(const std::string& host) {
+  TimedLookup lookup(host);
+  lookup.Wait();
+  return lookup.addresses();
 }
 
 bool IsAddress(const std::string& host) {

@@ -17,8 +17,13 @@ class Resolver {
   virtual std::vector<std::string> Resolve(const std::string& host) = 0;
 };
 
-// Blocks for as long as the lookup takes, and throws when it fails. IPv4 addresses come first; an
-// address resolves to itself. Any thread.
+// The longest that anyone waits for a name, as long as the gateway waits for a connect. A lookup
+// that takes longer counts as failed, since a main thread held much longer is taken for hung.
+inline constexpr double kLongestLookup = 5;
+
+// Looks the name up as `HostLookup` does and waits for it no longer than `kLongestLookup` seconds
+// of the engine's clock. Throws when the lookup fails or runs out of time. IPv4 addresses come
+// first; an address resolves to itself. Any thread.
 std::vector<std::string> ResolveHost(const std::string& host);
 
 // A lookup that its owner may drop at any moment without waiting for it, since a resolver may take
@@ -45,6 +50,29 @@ class HostLookup {
 
  private:
   std::shared_ptr<State> state_;
+};
+
+// A lookup whose owner needs the answer within a bound. Once the time is up it counts as failed,
+// and the lookup is left to end on its own.
+class TimedLookup {
+ public:
+  explicit TimedLookup(std::string host, double seconds = kLongestLookup);
+  TimedLookup(const TimedLookup&) = delete;
+
+  // Until the answer is in, or the time is up.
+  void Wait() const;
+  // Once waited for: the addresses as `ResolveHost` gives them. Throws when the lookup failed or
+  // ran out of time.
+  std::vector<std::string> addresses() const;
+
+ private:
+  struct Answer;
+
+  std::string host_;
+  double seconds_;
+  double due_;
+  std::shared_ptr<Answer> answer_;
+  HostLookup lookup_;  // after the answer, which it may fill at once
 };
 
 // Whether this is an IPv4 or IPv6 address rather than a name.

@@ -31,7 +31,7 @@ class HttpController {
   bool UpLoad(const std::string& url, Bytes bytes, std::function<void()> on_finish,
               OnError on_error);
 
-  // These two block for as long as the device's resolver takes.
+  // These two wait for the device's resolver, up to `kLongestLookup` seconds.
   bool CheckHostWithUrl(const std::string& url);
   // "" when the lookup fails.
   std::string GetHostAddress(const std::string& host);

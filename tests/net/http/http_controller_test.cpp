@@ -7,6 +7,7 @@
 #include "core/codecs/byte_array.h"
 #include "core/codecs/zip_lib_utils.h"
 #include "engine/scene/scenes.h"
+#include "servers/blocking_resolver.h"
 #include "servers/fixed_resolver.h"
 #include "servers/http_server.h"
 #include "settings/game_setting.h"
@@ -126,6 +127,21 @@ TEST_F(HttpControllerTest, RemembersARouteUntilItFails) {
   EXPECT_EQ(CountLogged("GetHostAddress host=known.test"), 2);
   EXPECT_TRUE(http().CheckHostWithUrl("http://known.test/"));
   EXPECT_FALSE(http().CheckHostWithUrl("http://lost.test/"));
+}
+
+TEST_F(HttpControllerTest, ANameThatTakesTooLongToLookUpIsNotKnown) {
+  auto gate = std::make_shared<BlockingResolver::Gate>();
+  gate->on_ask = [this] { clock->Advance(5); };
+  Service<Resolver>() = std::make_shared<BlockingResolver>(gate);
+  EXPECT_FALSE(http().CheckHostWithUrl("http://never.test/"));
+  EXPECT_TRUE(
+      Logged("maybe net invalid：Could not resolve host never.test: no answer in 5 seconds"));
+  EXPECT_EQ(Outcome(server.Url("/x", "later.test")), "error: httpdns decode error host=later.test");
+  EXPECT_TRUE(Logged("local dns decode error，try to use httpdns host=later.test"));
+
+  Service<Resolver>().reset();
+  EXPECT_TRUE(gate->OpenAndWaitForTheLast());
+  EXPECT_EQ(gate->Count(gate->answered), 2);
 }
 
 TEST_F(HttpControllerTest, AnHttpDnsAnswerRedirectsOnlyTheConnection) {

@@ -6,6 +6,7 @@
 #include "net/raw_peer.h"
 #include "net/tcp/network_manager.h"
 #include "net/tcp/tcp_parser.h"
+#include "servers/blocking_resolver.h"
 #include "support/script_test.h"
 
 namespace skiff {
@@ -141,6 +142,34 @@ TEST_F(TcpClientTest, ReleasedClientsLeaveNoThreadOrDescriptor) {
   }
   EXPECT_TRUE(StepUntil([&] { return ResourcesInUse() <= with_one; }));
   EXPECT_EQ(ResourcesInUse().second, with_one.second);
+}
+
+// The lookup takes its time on a thread of its own, and Connect waits for it as long as the gateway
+// waits for a connect.
+TEST_F(TcpClientTest, ANameThatTakesTooLongToLookUpFailsTheConnectAtOnce) {
+  auto gate = std::make_shared<BlockingResolver::Gate>();
+  Service<Resolver>() = std::make_shared<BlockingResolver>(gate);
+  auto lookups_take = [&](double seconds) {
+    gate->on_ask = [this, seconds] { clock->Advance(seconds); };
+  };
+
+  lookups_take(4.9);
+  gate->LetOneThrough();
+  Run("assert(client:Connect('slow.test', port) == nil)");
+  peer.Accept();
+  EXPECT_EQ(Heard(), "1");
+
+  lookups_take(5);
+  const std::string failure = "Could not resolve host never.test: no answer in 5 seconds";
+  EXPECT_EQ(Eval<std::string>("client:Connect('never.test', port)"), failure);
+  EXPECT_EQ(Heard(), "2:" + failure);
+  EXPECT_FALSE(Eval<bool>("client.IsConnected"));
+  EXPECT_EQ(gate->Count(gate->answered), 1);
+
+  Service<Resolver>().reset();
+  EXPECT_TRUE(gate->OpenAndWaitForTheLast());
+  Step(3);
+  EXPECT_EQ(Eval<int>("#heard"), 0);
 }
 
 using TcpClientAlone = ScriptTest;
