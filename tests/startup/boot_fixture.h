@@ -49,12 +49,12 @@ class BootFixture : public EngineTest {
            R"(", "masterCdnUrl": ")" + server.Url() + R"("}})";
   }
 
-  void SetUpdateMode(int mode) {
+  void SetUpdateMode(int mode, const std::string& host = "127.0.0.1") {
     source.Write(
         "package/GameSettingDataInAsset.txt",
         R"({"channel": "corvane", "resdir": "game", "platformType": 1, "showUpdateLog": true,)"
         R"( "httpRoot": ")" +
-            server.Url() + R"(", "updateMode": )" + std::to_string(mode) + "}");
+            server.Url("", host) + R"(", "updateMode": )" + std::to_string(mode) + "}");
   }
 
   // Puts version 1 on the CDN, and then a version 2 with these settings.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <set>
+#include <thread>
 
 #include "core/build_settings.h"
 #include "core/text/multi_language_manager.h"
@@ -9,6 +10,7 @@
 #include "engine/host/web_view.h"
 #include "engine/render/camera.h"
 #include "platform/android_phone.h"
+#include "servers/blocking_resolver.h"
 #include "startup/boot_fixture.h"
 #include "startup/texts.h"
 #include "startup/views/agreement_view_controller.h"
@@ -257,6 +259,34 @@ TEST_F(BootTest, AnUpdateRunsEveryStepAndReportsIt) {
   EXPECT_EQ(ReportedEvents(), kEvents);
   EXPECT_EQ(server.requests(kServerList).at(0).fields.at("packageVersion"), "1");
   EXPECT_EQ(Preferences::GetString("OriHttpRoot"), server.Url());
+}
+
+// The frames go on while the resolver takes its time, and a root that it does not name within the
+// gateway's connect wait is taken for one that does not resolve.
+TEST_F(BootTest, TheHostCheckWaitsForTheResolverWithoutHoldingTheFrames) {
+  auto gate = std::make_shared<BlockingResolver::Gate>();
+  Service<Resolver>() = std::make_shared<BlockingResolver>(gate);
+  SetUpdateMode(3, "cdn.test");
+  Boot();
+  ASSERT_TRUE(Until([&] { return gate->Count(gate->asked) == 1; }));
+  Step(10);
+  EXPECT_FALSE(Logged("JudgeNet Host检测结果"));
+
+  // What comes after the check looks the name up too, and would join the lookup under way.
+  std::jthread opener([&](std::stop_token stop) {
+    while (!stop.stop_requested() && !Logged("JudgeNet Host检测结果")) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    gate->Open();
+  });
+  clock->Advance(5);
+  ASSERT_TRUE(UntilLogged("JudgeNet Host检测结果：False"));
+  EXPECT_TRUE(Logged("maybe net invalid：Could not resolve host cdn.test: no answer in 5 seconds"));
+  EXPECT_TRUE(UntilLogged("started 1"));
+
+  Service<Resolver>().reset();
+  Quit();
+  EXPECT_TRUE(gate->OpenAndWaitForTheLast());
 }
 
 TEST_F(BootTest, AReviewServerGetsThePackageAsItIs) {

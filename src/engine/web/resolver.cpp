@@ -165,6 +165,11 @@ TimedLookup::TimedLookup(std::string host, double seconds)
                 answer->arrived.notify_all();
               }) {}
 
+bool TimedLookup::done() const {
+  std::lock_guard lock(answer_->mutex);
+  return answer_->outcome || Time::SinceStartup() >= due_;
+}
+
 // The engine's clock need not move with the wall's, so the wait looks at it now and then.
 void TimedLookup::Wait() const {
   using namespace std::chrono_literals;

@@ -52,16 +52,18 @@ class HostLookup {
   std::shared_ptr<State> state_;
 };
 
-// A lookup whose owner needs the answer within a bound. Once the time is up it counts as failed,
-// and the lookup is left to end on its own.
+// A lookup whose owner needs the answer within a bound, whether it blocks for it or looks again in
+// each frame. Once the time is up it counts as failed, and the lookup is left to end on its own.
 class TimedLookup {
  public:
   explicit TimedLookup(std::string host, double seconds = kLongestLookup);
   TimedLookup(const TimedLookup&) = delete;
 
-  // Until the answer is in, or the time is up.
+  // Whether the answer is in, or the time is up.
+  bool done() const;
+  // Until `done`.
   void Wait() const;
-  // Once waited for: the addresses as `ResolveHost` gives them. Throws when the lookup failed or
+  // Once `done`: the addresses as `ResolveHost` gives them. Throws when the lookup failed or
   // ran out of time.
   std::vector<std::string> addresses() const;
 

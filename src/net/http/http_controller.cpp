@@ -15,6 +15,23 @@
 
 namespace skiff {
 
+namespace {
+
+// What the device's resolver gave, as `GetHostAddress` answers it.
+std::string FirstAddress(const std::string& host, const TimedLookup& lookup) {
+  try {
+    std::vector<std::string> addresses = lookup.addresses();
+    std::string address = addresses.empty() ? "" : addresses.front();
+    GameDebug::Log(fmt::format("GetHostAddress host={} address={}", host, address));
+    return address;
+  } catch (const std::exception& failure) {
+    GameDebug::Log(fmt::format("maybe net invalid：{}", failure.what()));
+    return "";
+  }
+}
+
+}  // namespace
+
 struct HttpController::Call {
   void Fail(const std::string& message) const {
     if (on_error) on_error(message);
@@ -119,16 +136,18 @@ bool HttpController::CheckHostWithUrl(const std::string& url) {
   return !GetHostAddress(StringHelper::GetHostFromUrl(url)).empty();
 }
 
+Routine HttpController::AwaitHostWithUrl(std::string url, bool& resolves) {
+  GameDebug::Log("CheckHostWithUrl = " + url);
+  std::string host = StringHelper::GetHostFromUrl(url);
+  TimedLookup lookup(host);
+  while (!lookup.done()) co_await NextFrame();
+  resolves = !FirstAddress(host, lookup).empty();
+}
+
 std::string HttpController::GetHostAddress(const std::string& host) {
-  try {
-    std::vector<std::string> addresses = ResolveHost(host);
-    std::string address = addresses.empty() ? "" : addresses.front();
-    GameDebug::Log(fmt::format("GetHostAddress host={} address={}", host, address));
-    return address;
-  } catch (const std::exception& failure) {
-    GameDebug::Log(fmt::format("maybe net invalid：{}", failure.what()));
-    return "";
-  }
+  TimedLookup lookup(host);
+  lookup.Wait();
+  return FirstAddress(host, lookup);
 }
 
 void HttpController::GetHttpDns(const std::string& host,

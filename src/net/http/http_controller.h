@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/base/slot.h"
+#include "engine/scene/routine.h"
 #include "net/http/simple_www.h"
 
 namespace skiff {
@@ -33,6 +34,9 @@ class HttpController {
 
   // These two wait for the device's resolver, up to `kLongestLookup` seconds.
   bool CheckHostWithUrl(const std::string& url);
+  // The same check for a routine, which the frames go on around; `resolves` holds its answer once
+  // the routine has ended.
+  Routine AwaitHostWithUrl(std::string url, bool& resolves);
   // "" when the lookup fails.
   std::string GetHostAddress(const std::string& host);
   // Answers "" when the service fails or is not configured.

@@ -71,6 +71,20 @@ void LoadAndriodUpdateInfo() {
   GameDebug::Log(fmt::format("LoadAndriodUpdateInfo :{}", BoolText(info.has_value())));
 }
 
+// The host check waits for the resolver frame by frame, so that the loading view stays alive.
+Routine CheckHttpRoot() {
+  bool resolves = false;
+  Routine check =
+      HttpController::Instance().AwaitHostWithUrl(GameSetting::Current().HttpRoot, resolves);
+  co_await check;
+  GameDebug::Log(fmt::format("JudgeNet Host检测结果：{}", BoolText(resolves)));
+  if (!resolves) GameSetting::ResetHttpRoot();
+  LogMgr::SendLog(LogMgr::kLaunched);
+  PlatformAPI::RequestAdData();
+  LoadAndriodUpdateInfo();
+  UpdateChain::CheckUpdate();
+}
+
 void JudgeNetExist() {
   if (Host::Current().IsMobile() && PlatformAPI::getNetworkType() == PlatformAPI::NET_STATE_NONE) {
     MessageBox::OpenView({.text = LocalText(Texts::kNoNetwork),
@@ -80,13 +94,7 @@ void JudgeNetExist() {
                           .cancelLabel = LocalText(Texts::kExitGame)});
     return;
   }
-  bool resolves = HttpController::Instance().CheckHostWithUrl(GameSetting::Current().HttpRoot);
-  GameDebug::Log(fmt::format("JudgeNet Host检测结果：{}", BoolText(resolves)));
-  if (!resolves) GameSetting::ResetHttpRoot();
-  LogMgr::SendLog(LogMgr::kLaunched);
-  PlatformAPI::RequestAdData();
-  LoadAndriodUpdateInfo();
-  UpdateChain::CheckUpdate();
+  if (GameLoading* self = GameLoading::Instance()) self->StartRoutine(CheckHttpRoot());
 }
 
 // The question takes the one message box, so its cancel gives that back to whatever had it.
