@@ -7,10 +7,12 @@
 #include "core/build_settings.h"
 #include "core/text/multi_language_manager.h"
 #include "engine/base/text.h"
+#include "engine/game_time.h"
 #include "engine/host/web_view.h"
 #include "engine/render/camera.h"
 #include "platform/android_phone.h"
 #include "servers/blocking_resolver.h"
+#include "servers/fixed_resolver.h"
 #include "startup/boot_fixture.h"
 #include "startup/texts.h"
 #include "startup/views/agreement_view_controller.h"
@@ -287,6 +289,15 @@ TEST_F(BootTest, TheHostCheckWaitsForTheResolverWithoutHoldingTheFrames) {
   Service<Resolver>().reset();
   Quit();
   EXPECT_TRUE(gate->OpenAndWaitForTheLast());
+}
+
+TEST_F(BootTest, TheHostCheckGoesOnAsSoonAsTheResolverAnswers) {
+  FixedResolver::Install({{"cdn.test", {"127.0.0.1"}}});
+  SetUpdateMode(3, "cdn.test");
+  Boot();
+  ASSERT_TRUE(UntilLogged("JudgeNet Host检测结果：True"));
+  EXPECT_LT(Time::SinceStartup(), 1);
+  EXPECT_TRUE(UntilLogged("started 1"));
 }
 
 TEST_F(BootTest, AReviewServerGetsThePackageAsItIs) {
