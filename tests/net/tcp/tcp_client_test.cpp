@@ -7,6 +7,7 @@
 #include "net/tcp/network_manager.h"
 #include "net/tcp/tcp_parser.h"
 #include "servers/blocking_resolver.h"
+#include "servers/fixed_resolver.h"
 #include "support/script_test.h"
 
 namespace skiff {
@@ -146,7 +147,12 @@ TEST_F(TcpClientTest, ReleasedClientsLeaveNoThreadOrDescriptor) {
 
 // The lookup takes its time on a thread of its own, and Connect waits for it as long as the gateway
 // waits for a connect.
-TEST_F(TcpClientTest, ANameThatTakesTooLongToLookUpFailsTheConnectAtOnce) {
+TEST_F(TcpClientTest, ANameThatIsUnknownOrTakesTooLongToLookUpFailsTheConnectAtOnce) {
+  FixedResolver::Install();
+  EXPECT_EQ(Eval<std::string>("client:Connect('lost.test', port)"),
+            "Could not resolve host lost.test");
+  EXPECT_EQ(Heard(), "2:Could not resolve host lost.test");
+
   auto gate = std::make_shared<BlockingResolver::Gate>();
   Service<Resolver>() = std::make_shared<BlockingResolver>(gate);
   auto lookups_take = [&](double seconds) {
