@@ -1,5 +1,6 @@
 #include "player/player.h"
 
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -116,8 +117,11 @@ ExitStatus RunPlayer(const PlayerOptions& options) {
   DesktopHost::ProvideServices();
   if (device) device->ProvideServices();
   if (options.headless) {
-    DialogShown().Listen([](const std::string& dialog, const std::string& text) {
+    DialogShown().Listen([](const std::string& dialog, const std::string& text,
+                            const std::vector<std::string>& buttons) {
       Log::Info(dialog + ": " + text);
+      if (!buttons.empty())
+        Log::Info(fmt::format("Buttons for --click: {}", fmt::join(buttons, ", ")));
     });
     // From the start, since the last frame may show what earlier ones drew into textures.
     if (!options.screenshot_file.empty()) Display::OpenOffScreen();

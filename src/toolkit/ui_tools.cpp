@@ -131,4 +131,21 @@ std::optional<Vector2> FindClickPoint(std::string_view path) {
   return std::nullopt;
 }
 
+std::string ShortestPathTo(const SceneObject& object) {
+  std::string path = "/" + object.Path();
+  std::vector<std::string> others;
+  for (const Transform* transform : FindComponents<Transform>(Inactive::Include)) {
+    const SceneObject& other = transform->object();
+    if (&other != &object && other.name() == object.name()) others.push_back("/" + other.Path());
+  }
+  for (size_t slash = path.rfind('/');; slash = path.rfind('/', slash - 1)) {
+    std::string_view ending = std::string_view(path).substr(slash);
+    if (slash == 0 || std::none_of(others.begin(), others.end(), [&](const std::string& other) {
+          return other.ends_with(ending);
+        })) {
+      return std::string(ending.substr(1));
+    }
+  }
+}
+
 }  // namespace skiff::UITools

@@ -48,4 +48,8 @@ int64_t CalculateRaycastDepth(const SceneObject& object);
 // or something below it. None while there is no such object, or it is hidden, disabled or covered.
 std::optional<Vector2> FindClickPoint(std::string_view path);
 
+// The shortest ending of the object's path that no other object in the scenes has, hidden ones
+// included: one by which `FindClickPoint` finds that object alone, also once the others show.
+std::string ShortestPathTo(const SceneObject& object);
+
 }  // namespace skiff::UITools

@@ -1,4 +1,4 @@
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <filesystem>
 #include <set>
@@ -69,6 +69,33 @@ TEST_F(BootTest, TheAgreementIsAskedUntilItIsAccepted) {
   ASSERT_TRUE(Until([&] { return CountLogged("started 1") == 2; }));
   EXPECT_FALSE(GameLoading::IsFirstRun());
   EXPECT_EQ(server.Count("/game"), 0);
+}
+
+// Without a screen, each dialog is answered by the paths that it names.
+TEST_F(BootTest, EachDialogNamesTheButtonsThatAnswerIt) {
+  std::vector<std::string> shown;
+  std::vector<std::string> buttons;
+  Subscription listening = DialogShown().Subscribe(
+      [&](const std::string& dialog, const std::string&, const std::vector<std::string>& paths) {
+        shown.push_back(fmt::format("{}: {}", dialog, fmt::join(paths, ", ")));
+        buttons = paths;
+      });
+  Preferences::DeleteKey("PassAgreement");
+  SetUpdateMode(2);
+  PublishUpdate();
+  Boot();
+  ASSERT_TRUE(Until([&] { return !shown.empty(); }));
+  std::vector<std::string> agreement = buttons;
+  ASSERT_EQ(agreement.size(), 3u);
+  ASSERT_TRUE(Press(agreement[1]));
+  ASSERT_TRUE(Press(buttons.at(0)));
+  ASSERT_TRUE(Press(agreement[2]));
+  ASSERT_TRUE(Until([&] { return shown.size() == 3; }));
+  ASSERT_TRUE(Press(buttons.at(0)));
+  ASSERT_TRUE(UntilLogged("started 2"));
+  EXPECT_THAT(shown, ElementsAre("Agreement: CloseBtn, NotAgreeButton, AgreeButton",
+                                 "Message box: simple_OKButton, simple_CancelButton",
+                                 "Update prompt: UpdateRes/OkBtn"));
 }
 
 // Counts the pages that the host is asked to load.

@@ -152,5 +152,31 @@ TEST_F(UIPointer, FindsWhereAnObjectCanBeClicked) {
   EXPECT_FALSE(Click("log/NotOk"));
 }
 
+// Each path presses its own box, also while boxes of the same name show.
+TEST_F(UIPointer, TheShortestPathToAnObjectFindsItAlone) {
+  SceneObject& dialog = UITools::AddChild(*root, "Dialog");
+  SceneObject& xdialog = UITools::AddChild(*root, "XDialog");
+  SceneObject& hidden = UITools::AddChild(*root, "Hidden");
+  struct Case {
+    UITexture& box;
+    const char* path;
+  };
+  const SceneObject* clicked = nullptr;
+  for (Case each : {Case{AddBox("Ok", {-300, 0}, Vector2(100), &dialog), "Dialog/Ok"},
+                    Case{AddBox("Ok", {-150, 0}, Vector2(100), &xdialog), "XDialog/Ok"},
+                    Case{AddBox("Ok", {0, 0}, Vector2(100), &hidden), "Hidden/Ok"},
+                    Case{AddBox("NotOk", {150, 0}, Vector2(100), &dialog), "NotOk"}}) {
+    UIEventListener::Get(each.box.object()).onClick = [&](SceneObject& self) { clicked = &self; };
+    EXPECT_EQ(UITools::ShortestPathTo(each.box.object()), each.path);
+    EXPECT_TRUE(Click(each.path)) << each.path;
+    EXPECT_EQ(clicked, &each.box.object()) << each.path;
+  }
+  // Hidden ones count, since they may show later; twins get their whole path.
+  hidden.SetActive(false);
+  EXPECT_EQ(UITools::ShortestPathTo(dialog.transform().Find("Ok")->object()), "Dialog/Ok");
+  SceneObject& twin = UITools::AddChild(*root, "Dialog");
+  EXPECT_EQ(UITools::ShortestPathTo(UITools::AddChild(twin, "Ok")), "UIRoot/Dialog/Ok");
+}
+
 }  // namespace
 }  // namespace skiff

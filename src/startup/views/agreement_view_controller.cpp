@@ -21,7 +21,7 @@ void AgreementView::Bind(const Component& root) {
 AgreementViewController& AgreementViewController::OpenView(std::function<void(bool)> callback) {
   AgreementViewController& controller = Open("Built-inAssets/AgreementView");
   controller.callback_ = std::move(callback);
-  DialogShown()("Agreement", TextOf(controller.object()));
+  DialogShown()("Agreement", TextOf(controller.object()), ButtonsOf(controller.object()));
   return controller;
 }
 

@@ -11,7 +11,7 @@ namespace skiff {
 namespace {
 
 struct Dialogs {
-  Signal<const std::string&, const std::string&> shown;
+  Signal<const std::string&, const std::string&, const std::vector<std::string>&> shown;
 };
 
 bool IsCaption(const UILabel& label, const SceneObject& view) {
@@ -45,7 +45,9 @@ void ThrowMissingComponent(const SceneObject& element) {
   throw std::runtime_error("The element " + element.Path() + " lacks the component its view needs");
 }
 
-Signal<const std::string&, const std::string&>& DialogShown() { return Slot<Dialogs>().shown; }
+Signal<const std::string&, const std::string&, const std::vector<std::string>&>& DialogShown() {
+  return Slot<Dialogs>().shown;
+}
 
 std::string TextOf(const SceneObject& view) {
   std::string text;
@@ -55,6 +57,14 @@ std::string TextOf(const SceneObject& view) {
     text += (text.empty() ? "" : " ") + line;
   }
   return text;
+}
+
+std::vector<std::string> ButtonsOf(const SceneObject& view) {
+  std::vector<std::string> paths;
+  for (const UIButton* button : view.GetComponentsInChildren<UIButton>()) {
+    paths.push_back(UITools::ShortestPathTo(button->object()));
+  }
+  return paths;
 }
 
 }  // namespace skiff

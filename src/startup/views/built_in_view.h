@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/signal.h"
 #include "engine/base/slot.h"
@@ -20,11 +21,14 @@ SceneObject& FindElement(const Component& view, const std::string& path);
 [[noreturn]] void ThrowMissingComponent(const SceneObject& element);
 
 // Raised as a view shows that waits for the user's answer (a message, an update prompt, the
-// agreement), with what that view is called and then its text: for a host without a screen.
-Signal<const std::string&, const std::string&>& DialogShown();
+// agreement), with what that view is called, its text and the paths of its buttons that show:
+// for a host without a screen, which presses them by path.
+Signal<const std::string&, const std::string&, const std::vector<std::string>&>& DialogShown();
 
 // The text of the labels under `view` that show, as they read, but for the buttons' captions.
 std::string TextOf(const SceneObject& view);
+// The buttons under `view` that show, each by the shortest path that finds it alone.
+std::vector<std::string> ButtonsOf(const SceneObject& view);
 
 template <class T>
 T* FindElement(const Component& view, const std::string& path) {

@@ -120,7 +120,7 @@ void GameLoadingViewController::ShowPrompt(SceneObject& panel, std::function<voi
 }
 
 void GameLoadingViewController::Asked(const SceneObject& prompt) {
-  DialogShown()("Update prompt", TextOf(prompt));
+  DialogShown()("Update prompt", TextOf(prompt), ButtonsOf(prompt));
 }
 
 void GameLoadingViewController::OnOk() {

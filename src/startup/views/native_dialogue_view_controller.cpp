@@ -19,7 +19,10 @@ void SetCaption(UILabel& label, const std::string& caption) {
 }  // namespace
 
 void NativeDialogueViewController::OpenView(Message message) {
-  DialogShown()("Message box", message.text);
+  // Told before the box is made, which may fail.
+  std::vector<std::string> buttons = {"simple_OKButton"};
+  if (message.cancelHandler) buttons.push_back("simple_CancelButton");
+  DialogShown()("Message box", message.text, buttons);
   Open(NativeDialogueViewPath, SceneObject::Find("/GameRoot/UIRoot")).Show(std::move(message));
 }
 

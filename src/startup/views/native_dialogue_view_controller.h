@@ -25,7 +25,7 @@ class NativeDialogueViewController : public BuiltInView<NativeDialogueViewContro
     std::optional<std::string> cancelLabel;
   };
 
-  // Raises `DialogShown` with the text.
+  // Raises `DialogShown` with the text and the buttons.
   static void OpenView(Message message);
 
   const Message& message() const { return message_; }
