@@ -1,7 +1,24 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <limits>
 
 #include "player/player.h"
+
+namespace {
+
+// CLI11's own range check would print the largest double, all 309 digits of it, and let "nan" by.
+CLI::Validator SecondsAboveZero() {
+  return CLI::Validator(
+      [](std::string& input) {
+        double seconds = 0;
+        bool usable = CLI::detail::lexical_cast(input, seconds) && seconds > 0 &&
+                      seconds <= std::numeric_limits<double>::max();
+        return usable ? std::string() : "takes a number of seconds above 0, not " + input;
+      },
+      "");
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   skiff::PlayerOptions options;
@@ -27,7 +44,7 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   command.add_option("--timeout", options.timeout_seconds, "Stop after this long, with status 3")
       ->type_name("SECONDS")
-      ->check(CLI::PositiveNumber.description(""));
+      ->check(SecondsAboveZero());
   command.add_option("--screenshot", options.screenshot_file, "Save the last frame as PNG")
       ->type_name("FILE");
 

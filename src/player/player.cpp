@@ -77,7 +77,7 @@ class FramePacer {
 void OpenWindow() {
   try {
     Display::OpenWindow("Skiff");
-  } catch (const std::exception& failure) {
+  } catch (const Display::NoDisplay& failure) {
     throw std::runtime_error(std::string(failure.what()) +
                              "; run with --headless to play without one");
   }
@@ -90,7 +90,9 @@ ExitStatus RunFrames(Engine& engine, const PlayerOptions& options, AutoClicker& 
     if (!GameLoading::HasBooted()) return kExitUnusable;
     if (engine.quit_requested() || interrupted) return kExitQuit;
     if (options.timeout_seconds > 0 && Time::SinceStartup() >= options.timeout_seconds) {
-      std::fprintf(stderr, "skiff: timed out after %g seconds\n", options.timeout_seconds);
+      std::string seconds = fmt::format("{:g}", options.timeout_seconds);
+      fmt::print(stderr, "skiff: timed out after {} second{}\n", seconds,
+                 seconds == "1" ? "" : "s");
       return kExitTimedOut;
     }
     clicker.Look();

@@ -49,13 +49,17 @@ TEST_F(PlayerTest, SignalsAndTheTimeOutRunTheQuitCallbacks) {
     EXPECT_THAT(player.output(), HasSubstr("sample: goodbye"));
   }
   EXPECT_EQ(Process(Player({}, {"--timeout", "0.2"})).Wait(), 3);
+  Process second(Player({}, {"--timeout", "1"}));
+  EXPECT_EQ(second.Wait(), 3);
+  EXPECT_EQ(second.errors(), "skiff: timed out after 1 second\n");
 }
 
 TEST_F(PlayerTest, AHeadlessRunPrintsItsMessageBoxes) {
   ReplaceFile(package + "/resConfig.jz", "damaged");
   Process player(Player({"simple_OKButton"}));
   EXPECT_EQ(player.Wait(), 0);
-  EXPECT_THAT(player.output(), HasSubstr("包内资源配置信息丢失，请重新下载游戏"));
+  EXPECT_THAT(player.output(), HasSubstr("包内资源配置信息丢失，请重新下载游戏\n"
+                                         "Buttons for --click: simple_OKButton\n"));
 }
 
 // A first launch that nobody answers: it says what it waits for, that it timed out, and which
@@ -66,10 +70,26 @@ TEST_F(PlayerTest, AHeadlessRunSaysWhatItWaitsForAndWhatItMissed) {
   EXPECT_EQ(player.Wait(), 3);
   std::string output = player.output();
   EXPECT_THAT(output, HasSubstr("Agreement: 用户协议与隐私政策 "));
-  EXPECT_THAT(output, testing::ContainsRegex("Update prompt: 游戏内容更新 需要更新 .+游戏内容\n"));
+  EXPECT_THAT(output, HasSubstr("\nButtons for --click: CloseBtn, NotAgreeButton, AgreeButton\n"));
+  EXPECT_THAT(output, testing::ContainsRegex("Update prompt: 游戏内容更新 需要更新 .+游戏内容\n"
+                                             "Buttons for --click: UpdateRes/OkBtn\n"));
   EXPECT_THAT(output, testing::EndsWith("\nskiff: --click Nowhere/Button pressed nothing\n"));
   EXPECT_THAT(output, testing::Not(HasSubstr("AgreeButton pressed nothing")));
   EXPECT_EQ(player.errors(), "skiff: timed out after 4 seconds\n");
+}
+
+// A screenshot's folder is made; one that cannot be is named, with the reason, and fails the run.
+TEST_F(PlayerTest, AScreenshotThatCannotBeSavedSaysWhy) {
+  std::string made = folder / "shots/new/last.png";
+  Process player(Player({}, {"--timeout", "0.2", "--screenshot", made}));
+  EXPECT_EQ(player.Wait(), 3);
+  EXPECT_THAT(ReadFile(made), testing::StartsWith("\x89PNG"));
+
+  std::string blocked = folder.Write("blocked", "a file") + "/last.png";
+  Process refused(Player({}, {"--timeout", "0.2", "--screenshot", blocked}));
+  EXPECT_EQ(refused.Wait(), 2);
+  EXPECT_THAT(refused.errors(),
+              testing::EndsWith("skiff: Could not write " + blocked + ": Not a directory\n"));
 }
 
 TEST_F(PlayerTest, WhatCannotStartSaysWhyInOneLine) {
@@ -80,12 +100,22 @@ TEST_F(PlayerTest, WhatCannotStartSaysWhyInOneLine) {
   };
   expect_refusal({BuildPath("bin/skiff"), "--package", package}, "--data");
   expect_refusal(Player({}, {"--fps", "fast"}), "--fps");
+  for (auto seconds : {"0", "-1", "abc", "nan", "1e400"}) {
+    expect_refusal(Player({}, {"--timeout", seconds}),
+                   std::string("--timeout: takes a number of seconds above 0, not ") + seconds);
+  }
   expect_refusal(Player({}, {"--device", folder.Write("phone.json", "{")}), "phone.json");
 
   Process windowed({BuildPath("bin/skiff"), "--package", package, "--data", data}, {},
                    {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_RUNTIME_DIR=" + folder.path()});
   EXPECT_EQ(windowed.Wait(), 2);
   EXPECT_THAT(windowed.errors(), HasSubstr("there is no display; run with --headless"));
+  // A window that fails for another reason would fail as well without one.
+  Process driverless({BuildPath("bin/skiff"), "--package", package, "--data", data}, {},
+                     {"SDL_VIDEODRIVER=dummy"});
+  EXPECT_EQ(driverless.Wait(), 2);
+  EXPECT_THAT(driverless.errors(), HasSubstr("skiff: cannot open a window: "));
+  EXPECT_THAT(driverless.errors(), testing::Not(HasSubstr("headless")));
 
   ReplaceFile(package + "/Textures/PackageConfig.bytes", "[");
   expect_refusal(Player({}), "PackageConfig.bytes");

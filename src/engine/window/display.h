@@ -2,11 +2,17 @@
 // What is opened lasts as long as the engine. Failures throw `std::runtime_error`.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/render/image.h"
 
 namespace skiff::Display {
+
+// What `OpenWindow` throws when there is no display to open it on.
+struct NoDisplay : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 // A resizable window of the size of the host's screen, which follows it from then on. Its events go
 // to `Input`; its focus, minimising and closing to `Engine::SetFocused`, `SetPaused` and `Quit`.

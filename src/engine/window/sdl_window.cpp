@@ -6,6 +6,7 @@
 
 #include "engine/host/host.h"
 #include "engine/input/input.h"
+#include "engine/window/display.h"
 #include "engine/window/sdl_events.h"
 
 namespace skiff {
@@ -44,7 +45,7 @@ class SdlWindow final : public GlContext {
     // Without a display SDL falls back on a window that nobody can see.
     std::string_view driver = SDL_GetCurrentVideoDriver();
     if (driver == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-      ThrowCannotOpen("there is no display");
+      throw Display::NoDisplay("cannot open a window: there is no display");
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
