@@ -2,6 +2,8 @@
 
 #include "assets/loading/asset_bundle_info.h"
 #include "assets/loading/asset_type.h"
+#include "assets/loading/current_content.h"
+#include "core/helpers/res_group.h"
 #include "core/log/game_debug.h"
 #include "engine/content/asset.h"
 #include "engine/content/unused_assets.h"
@@ -26,16 +28,23 @@ void LogFailedLoad(const std::string& path) {
 }
 
 // A path that names no group is refused; one of the built-in resources is a likely mistake, whose
-// remedy the refusal should name.
+// remedy the refusal should name. A path into one of their folders means one of them, and is told
+// that there is no such resource rather than that it names no group.
 template <class Load>
 auto ByPath(const std::string& path, Load load) {
   try {
     return load();
   } catch (const std::invalid_argument& refusal) {
-    if (!Resources::Exists(path)) throw;
-    throw std::invalid_argument(std::string(refusal.what()) + "; " + path +
-                                " is one of the package's built-in resources, which "
-                                "Utils.GetResourcesData loads");
+    if (Resources::Exists(path)) {
+      throw std::invalid_argument(std::string(refusal.what()) + "; " + path +
+                                  " is one of the package's built-in resources, which "
+                                  "Utils.GetResourcesData loads");
+    }
+    std::string folder = path.substr(0, path.find('/'));
+    if (!ParseResGroup(folder.substr(0, folder.find('_'))) && Resources::IsFolder(folder)) {
+      throw std::invalid_argument(path + " is not one of the package's built-in resources");
+    }
+    throw;
   }
 }
 
@@ -72,7 +81,14 @@ bool IsExist(const std::string& path) {
 }
 
 Object* Load(const std::string& path) {
-  return ByPath(path, [&] { return Loader().LoadAsset(path, &AssetType::Any()); });
+  return ByPath(path, [&] {
+    Object* asset = Loader().LoadAsset(path, &AssetType::Any());
+    // The loader names the bundle, which the script never wrote.
+    if (!asset && CurrentManifest() && !IsExist(path)) {
+      GameDebug::LogError("No bundle holds " + path);
+    }
+    return asset;
+  });
 }
 
 Object* LoadAnim(const std::string& path) {

@@ -89,4 +89,9 @@ bool Resources::Exists(const std::string& path) {
   return StaysInside(path) && FindFile(PathInPackage(path)).has_value();
 }
 
+bool Resources::IsFolder(const std::string& path) {
+  std::error_code error;
+  return StaysInside(path) && fs::is_directory(PathInPackage(path), error);
+}
+
 }  // namespace skiff

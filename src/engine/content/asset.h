@@ -56,6 +56,8 @@ T* Load(const std::string& path) {
 
 // Whether `Load` would find a file, without loading it.
 bool Exists(const std::string& path);
+// Whether they have a folder of that path.
+bool IsFolder(const std::string& path);
 
 }  // namespace Resources
 

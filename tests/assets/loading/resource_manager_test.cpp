@@ -1,5 +1,6 @@
 #include "assets/loading/loader_test.h"
 #include "assets/loading/scene_managers.h"
+#include "engine/base/files.h"
 #include "engine/base/text.h"
 #include "engine/content/unused_assets.h"
 #include "engine/render/material.h"
@@ -53,11 +54,11 @@ TEST_F(ResourceManagerTest, AnswersThroughTheGlobalCallback) {
               HasSubstr("number"));
   // A path that names no group is refused, and one of the built-in resources is told where it is.
   package.Write("resources/Built-inAssets/Mark.txt", "built in");
-  for (auto [call, hint] : {std::pair("ResourceManager.Load('Foo/x.png')", false),
-                            {"ResourceManager.Load('Built-inAssets/Mark.txt')", true},
-                            {"ResourceManager.LoadAnim('Built-inAssets/Mark')", true},
-                            {"ResourceManager.LoadAsync(2, 'Built-inAssets/Mark.txt', 100)", true},
-                            {"ResourceManager.Load('Built-inAssets/Nothing.txt')", false}}) {
+  for (auto [call, hint] :
+       {std::pair("ResourceManager.Load('Foo/x.png')", false),
+        {"ResourceManager.Load('Built-inAssets/Mark.txt')", true},
+        {"ResourceManager.LoadAnim('Built-inAssets/Mark')", true},
+        {"ResourceManager.LoadAsync(2, 'Built-inAssets/Mark.txt', 100)", true}}) {
     std::string error = ErrorOf(call);
     EXPECT_THAT(error, HasSubstr("begins with no group")) << call;
     EXPECT_EQ(skiff::Contains(error, "Built-inAssets/Mark") &&
@@ -65,8 +66,44 @@ TEST_F(ResourceManagerTest, AnswersThroughTheGlobalCallback) {
               hint)
         << error;
   }
+  // One into their folders means one of them; a folder that a group has keeps its refusal.
+  package.Write("resources/Model/Mark.txt", "built in");
+  for (auto [call, refusal] :
+       {std::pair("ResourceManager.Load('Built-inAssets/Nothing.txt')",
+                  "Built-inAssets/Nothing.txt is not one of the package's built-in resources"),
+        {"ResourceManager.LoadAsync(2, 'Built-inAssets/Sub/Nothing', 100)",
+         "Built-inAssets/Sub/Nothing is not one of the package's built-in resources"},
+        {"ResourceManager.Load('Model/Hero.anim')",
+         "the animation Model/Hero.anim is in no Anim"}}) {
+    EXPECT_THAT(ErrorOf(call), HasSubstr(refusal)) << call;
+  }
   EXPECT_THAT(ErrorOf("ResourceManager.Load('UI/Bag.prefab', 1)"), HasSubstr("Load"));
   Run("assert(ResourceManager.IsExist('UI/Bag.png') and not ResourceManager.IsExist('Bag'))");
+}
+
+// The loader names the bundle; the script is told of the path it wrote, unless the bundle is
+// there and only failed to load, or there is no content yet.
+TEST_F(ResourceManagerTest, ALoadThatFindsNoBundleNamesThePathAsTheScriptWroteIt) {
+  AssetManager::CreateInstance();
+  EXPECT_EQ(Eval<Object*>("ResourceManager.Load('UI/Bag.prefab')"), nullptr);
+  AddAsset("Config/Damaged.txt", "");
+  MakePackage();
+  AssetUpdate::CreateInstance();
+  bool ready = false;
+  AssetUpdate::Instance()->StartCheckOutGameRes(
+      [&](bool) { loader().LoadCommonAsset([&] { ready = true; }); });
+  ASSERT_TRUE(StepUntil([&] { return ready; }));
+  ReplaceFile(Entry("config/damaged").loadPath(), "SKB1 junk");
+
+  EXPECT_EQ(Eval<Object*>("ResourceManager.Load('UI_Login/Helo.prefab')"), nullptr);
+  EXPECT_TRUE(TakeError("LoadFail，<ui/helo> Info Missing"));
+  EXPECT_TRUE(TakeError("No bundle holds UI_Login/Helo.prefab"));
+  EXPECT_EQ(Eval<Object*>("ResourceManager.LoadAnim('Helo')"), nullptr);
+  EXPECT_TRUE(TakeError("LoadFail，<> Info Missing"));
+  EXPECT_TRUE(TakeError("No bundle holds Helo"));
+  EXPECT_EQ(Eval<Object*>("ResourceManager.Load('Config/Damaged.txt')"), nullptr);
+  EXPECT_TRUE(TakeError("Cannot load the bundle"));
+  EXPECT_TRUE(TakeError("Load <config/damaged> AssetBundle is null"));
 }
 
 TEST_F(ResourceManagerTest, ALoadAtOnceOnAPhoneWaitsForThePartsOnTheirWay) {

@@ -115,6 +115,7 @@ TEST_F(ControllersTest, ChildrenArePlacedAboveTheirPanelAndFailuresGiveNothing) 
   EXPECT_TRUE(TakeError("AddChild failed , pPrefabName is IsNullOrEmpty !"));
   EXPECT_FALSE(AutoCacherHelper::SpawnUI("UI/Gone.prefab", list));
   EXPECT_TRUE(TakeError("Info Missing"));
+  EXPECT_TRUE(TakeError("No bundle holds UI/Gone.prefab"));
   EXPECT_TRUE(list.empty());
 
   EXPECT_TRUE(NewController<Tab>(screen)->View());
