@@ -39,6 +39,10 @@ class PackTest : public EngineTest {
     second.Write("assets/Config/Items.txt", "sword");
     second.Write("scripts/main.lua", "return 2");
     resources.Write("Fonts/Main.ttf", "font");
+    for (auto name : {"Scenes/Loading.scene", "Built-inAssets/GameLoadingView.prefab",
+                      "Built-inAssets/NativeDialogueView.prefab"}) {
+      resources.Write(name, "{}");
+    }
   }
 
   static ResConfig Manifest(const std::string& path) { return ResConfig::ReadFile(ReadFile(path)); }
@@ -185,6 +189,42 @@ TEST_F(PackTest, RefusesSourcesThatWouldNotLoadAndWritesNothing) {
         testing::ThrowsMessage<std::exception>(HasSubstr(bad.complaint)));
     EXPECT_TRUE(ReadOverlay({package.path()}).empty());
   }
+}
+
+// Its own library packs what the tests need; the program makes sure that a player can start it.
+TEST_F(PackTest, TheProgramRefusesAGameThatCannotStartAndSaysWhatToAdd) {
+  TempFolder scriptless, unfinished;
+  scriptless.Write("pack.json", "{}");
+  scriptless.Write("scripts/other.lua", "return 0");
+  unfinished.Write("Scenes/Loading.scene", "{}");
+  unfinished.Write("Built-inAssets/GameLoadingView.prefab", "{}");
+  std::string program = BuildPath("bin/skiff-pack");
+  std::string out = data / "out";
+  struct Case {
+    std::vector<std::string> options;
+    const char* complaint;
+  };
+  for (const Case& bad : {
+           Case{{"package", "--source", first.path()}, "no Scenes/Loading.scene"},
+           Case{{"package", "--source", first.path(), "--resources", unfinished.path()},
+                "no Built-inAssets/NativeDialogueView.prefab"},
+           Case{{"package", "--source", scriptless.path(), "--resources", resources.path()},
+                "no scripts/main.lua"},
+           Case{{"publish", "--source", scriptless.path()}, "no scripts/main.lua"},
+       }) {
+    std::vector<std::string> command = {program};
+    command.insert(command.end(), bad.options.begin(), bad.options.end());
+    command.insert(command.end(), {bad.options[0] == "package" ? "--out" : "--cdn", out});
+    Process packer(command);
+    EXPECT_EQ(packer.Wait(), 1) << bad.complaint;
+    EXPECT_THAT(packer.errors(), HasSubstr(bad.complaint));
+    EXPECT_THAT(packer.errors(), HasSubstr("add"));
+    EXPECT_FALSE(FileHelper::IsExist(out) || FileHelper::IsExist(out + "/resConfig.jz"))
+        << bad.complaint;
+  }
+  OutputOf({program, "package", "--source", scriptless.path(), "--source", second.path(),
+            "--resources", unfinished.path(), "--resources", resources.path(), "--out", out});
+  EXPECT_TRUE(FileHelper::IsExist(out + "/resources/Built-inAssets/NativeDialogueView.prefab"));
 }
 
 }  // namespace

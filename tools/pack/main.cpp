@@ -26,7 +26,9 @@ int main(int argc, char** argv) {
 
   try {
     app.parse(argc, argv);
+    Pack::RequireMainScript(sources);
     if (package->parsed()) {
+      Pack::RequireStartUpResources(resources);
       Pack::MakePackage(sources, resources, out);
     } else {
       Pack::Publish(sources, out + "/" + Pack::ContentPath(sources));

@@ -21,4 +21,9 @@ std::string ContentPath(const Folders& sources);
 // Adds the sources' version to that folder of a CDN, and makes it the current one.
 void Publish(const Folders& sources, const std::string& cdn);
 
+// Throw unless the sources have the script that the player starts them by, and unless the
+// resources have what the player shows before any script runs.
+void RequireMainScript(const Folders& sources);
+void RequireStartUpResources(const Folders& resources);
+
 }  // namespace skiff::Pack

@@ -1,0 +1,46 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+#include "pack/pack.h"
+
+namespace skiff::Pack {
+
+namespace {
+
+// What the player refuses to start without, beside the manifest and the scripts' archive.
+constexpr const char* kStartUpResources[] = {
+    "Scenes/Loading.scene",
+    "Built-inAssets/GameLoadingView.prefab",
+    "Built-inAssets/NativeDialogueView.prefab",
+};
+
+bool AnyHas(const Folders& folders, const std::string& name) {
+  std::error_code error;
+  return std::any_of(folders.begin(), folders.end(), [&](const std::string& folder) {
+    return std::filesystem::is_regular_file(folder + "/" + name, error);
+  });
+}
+
+}  // namespace
+
+void RequireMainScript(const Folders& sources) {
+  if (AnyHas(sources, "scripts/main.lua")) return;
+  throw std::invalid_argument(
+      "the sources have no scripts/main.lua, which the player runs first: add one that returns "
+      "a table with start()");
+}
+
+void RequireStartUpResources(const Folders& resources) {
+  for (const char* name : kStartUpResources) {
+    if (AnyHas(resources, name)) continue;
+    throw std::invalid_argument(fmt::format(
+        "the built-in resources have no {}, without which the player cannot start: add Skiff's "
+        "resources/ and build/release/resources/ folders with --resources",
+        name));
+  }
+}
+
+}  // namespace skiff::Pack
