@@ -1,6 +1,11 @@
 #include "serve/loopback_listener.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace skiff {
 namespace {
@@ -9,6 +14,22 @@ constexpr char kLoopback[] = "127.0.0.1";
 // A kept-alive connection holds a thread.
 constexpr int kThreads = 32;
 constexpr int kLongestIdleSeconds = 60;
+
+// The library says only that it failed; a bind of our own says why.
+std::string WhyNotBound(int port) {
+  int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (probe < 0) return std::strerror(errno);
+  int yes = 1;
+  setsockopt(probe, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(uint16_t(port))};
+  inet_pton(AF_INET, kLoopback, &address.sin_addr);
+  bool bound = bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  int error = errno;
+  close(probe);
+  if (bound) return "it is free now; try again";
+  if (error == EADDRINUSE) return "another program is listening on it";
+  return std::strerror(error);
+}
 
 }  // namespace
 
@@ -27,7 +48,8 @@ LoopbackListener::LoopbackListener(httplib::Server& server, int port)
     *listening = socket;
   });
   if (!server.bind_to_port(kLoopback, port)) {
-    throw std::runtime_error("Cannot listen on port " + std::to_string(port));
+    throw std::runtime_error("Cannot listen on port " + std::to_string(port) + ": " +
+                             WhyNotBound(port));
   }
   listen(*listening, SOMAXCONN);
   port_ = LocalPortOf(*listening);
