@@ -122,8 +122,7 @@ ExitStatus RunPlayer(const PlayerOptions& options) {
     DialogShown().Listen([](const std::string& dialog, const std::string& text,
                             const std::vector<std::string>& buttons) {
       Log::Info(dialog + ": " + text);
-      if (!buttons.empty())
-        Log::Info(fmt::format("Buttons for --click: {}", fmt::join(buttons, ", ")));
+      Log::Info(fmt::format("Buttons for --click: {}", fmt::join(buttons, ", ")));
     });
     // From the start, since the last frame may show what earlier ones drew into textures.
     if (!options.screenshot_file.empty()) Display::OpenOffScreen();

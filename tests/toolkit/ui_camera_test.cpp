@@ -172,6 +172,7 @@ TEST_F(UIPointer, TheShortestPathToAnObjectFindsItAlone) {
     EXPECT_EQ(clicked, &each.box.object()) << each.path;
   }
   // Hidden ones count, since they may show later; twins get their whole path.
+  xdialog.SetActive(false);
   hidden.SetActive(false);
   EXPECT_EQ(UITools::ShortestPathTo(dialog.transform().Find("Ok")->object()), "Dialog/Ok");
   SceneObject& twin = UITools::AddChild(*root, "Dialog");

@@ -56,6 +56,7 @@ TEST_F(ResourceManagerTest, AnswersThroughTheGlobalCallback) {
   package.Write("resources/Built-inAssets/Mark.txt", "built in");
   for (auto [call, hint] :
        {std::pair("ResourceManager.Load('Foo/x.png')", false),
+        {"ResourceManager.Load('../x.png')", false},
         {"ResourceManager.Load('Built-inAssets/Mark.txt')", true},
         {"ResourceManager.LoadAnim('Built-inAssets/Mark')", true},
         {"ResourceManager.LoadAsync(2, 'Built-inAssets/Mark.txt', 100)", true}}) {
@@ -67,14 +68,14 @@ TEST_F(ResourceManagerTest, AnswersThroughTheGlobalCallback) {
         << error;
   }
   // One into their folders means one of them; a folder that a group has keeps its refusal.
-  package.Write("resources/Model/Mark.txt", "built in");
+  package.Write("resources/Model_Old/Mark.txt", "built in");
   for (auto [call, refusal] :
        {std::pair("ResourceManager.Load('Built-inAssets/Nothing.txt')",
                   "Built-inAssets/Nothing.txt is not one of the package's built-in resources"),
         {"ResourceManager.LoadAsync(2, 'Built-inAssets/Sub/Nothing', 100)",
          "Built-inAssets/Sub/Nothing is not one of the package's built-in resources"},
-        {"ResourceManager.Load('Model/Hero.anim')",
-         "the animation Model/Hero.anim is in no Anim"}}) {
+        {"ResourceManager.Load('Model_Old/Hero.anim')",
+         "the animation Model_Old/Hero.anim is in no Anim"}}) {
     EXPECT_THAT(ErrorOf(call), HasSubstr(refusal)) << call;
   }
   EXPECT_THAT(ErrorOf("ResourceManager.Load('UI/Bag.prefab', 1)"), HasSubstr("Load"));
