@@ -6,12 +6,14 @@
 
 namespace {
 
-// CLI11's own range check would print the largest double, all 309 digits of it, and let "nan" by.
+// The range of CLI11's check for a positive number, whose refusal would print the largest double,
+// all 309 digits of it, and which lets "nan" by.
 CLI::Validator SecondsAboveZero() {
   return CLI::Validator(
       [](std::string& input) {
         double seconds = 0;
-        bool usable = CLI::detail::lexical_cast(input, seconds) && seconds > 0 &&
+        bool usable = CLI::detail::lexical_cast(input, seconds) &&
+                      seconds >= std::numeric_limits<double>::min() &&
                       seconds <= std::numeric_limits<double>::max();
         return usable ? std::string() : "takes a number of seconds above 0, not " + input;
       },
