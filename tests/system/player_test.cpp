@@ -100,7 +100,7 @@ TEST_F(PlayerTest, WhatCannotStartSaysWhyInOneLine) {
   };
   expect_refusal({BuildPath("bin/skiff"), "--package", package}, "--data");
   expect_refusal(Player({}, {"--fps", "fast"}), "--fps");
-  for (auto seconds : {"0", "-1", "abc", "nan", "1e400"}) {
+  for (auto seconds : {"0", "-1", "abc", "5s", "nan", "inf", "1e400", "1e-320"}) {
     expect_refusal(Player({}, {"--timeout", seconds}),
                    std::string("--timeout: takes a number of seconds above 0, not ") + seconds);
   }
