@@ -260,6 +260,20 @@ with zipfile.ZipFile(sys.argv[1], "w") as archive:
     EXPECT_EQ(Opened(zip64, 3),
               count <= 3 ? "3" : "ZIP archive: the archive holds more than 3 entries");
   }
+
+  // Python's entries with an extra field and a comment, which the count steps over as libzip does.
+  for (int count : {3, 4}) {
+    OutputOf({"python3", "-c", R"(
+import sys, zipfile
+with zipfile.ZipFile(sys.argv[1], "w") as archive:
+  for index in range(int(sys.argv[2])):
+    entry = zipfile.ZipInfo(str(index))
+    entry.extra, entry.comment = b"\xfe\xca\x02\x00ex", b"a comment"
+    archive.writestr(entry, "x"))",
+              archive, std::to_string(count)});
+    EXPECT_EQ(Opened(ReadFile(archive), 3),
+              count <= 3 ? "3" : "ZIP archive: the archive holds more than 3 entries");
+  }
 }
 
 // libzip reads the list of each end record, however many times an archive repeats its own.
