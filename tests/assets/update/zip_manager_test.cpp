@@ -117,11 +117,15 @@ TEST_F(ZipManagerTest, ItsEndStopsTheExtractionsUnderWay) {
   EXPECT_THAT(task->IsError() ? task->error() : "", HasSubstr("stopped"));
   EXPECT_TRUE(fs::is_empty(data.path()));
 
-  // One that was still queued stops while it opens the archive.
-  ZipProxy queued("queued.zip", data / "queued", ZipOf({{"a", "1"}}));
-  queued.Stop();
-  queued.Run();
-  EXPECT_EQ(queued.IsError() ? queued.error() : "", "ZIP archive: stopped");
+  // One that was still queued stops while it opens the archive, in memory or in its file.
+  std::string file = package.Write("queued.zip", ZipOf({{"a", "1"}}));
+  for (std::optional<Bytes> bytes :
+       {std::optional<Bytes>(ReadFile(file)), std::optional<Bytes>()}) {
+    ZipProxy queued(file, data / "queued", bytes);
+    queued.Stop();
+    queued.Run();
+    EXPECT_EQ(queued.IsError() ? queued.error() : "", (bytes ? "ZIP archive" : file) + ": stopped");
+  }
 }
 
 TEST_F(ZipManagerTest, AFailedEntryEndsTheTaskAndLeavesNoFile) {
