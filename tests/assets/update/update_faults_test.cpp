@@ -289,9 +289,12 @@ TEST_F(UpdateTest, AFailedPatchIsUndoneWhenTheCdnWithdrawsItsVersion) {
 }
 
 TEST_F(UpdateTest, TheBundleFolderKeepsOnlyWhatTheManifestNames) {
-  // What a zipped bundle brings beside its file goes when its batch ends.
-  second.beside["audio/theme"] = {
-      {"junk/", ""}, {"junk/zero", Bytes(1 << 20, '\0')}, {"extra.bin", "extra"}};
+  // What a zipped bundle brings beside its file goes when its batch ends, also a name that only
+  // ends like a download's.
+  second.beside["audio/theme"] = {{"junk/", ""},
+                                  {"junk/zero", Bytes(1 << 20, '\0')},
+                                  {"extra.bin", "extra"},
+                                  {"extra.skiff-tmp", "extra"}};
   Publish(second);
   ASSERT_TRUE(Launch());
   ExpectInstalled(second);
