@@ -121,6 +121,27 @@ TEST_F(UIScrolling, ComesBackExactlyFromFarPastAnEnd) {
   }
 }
 
+// Without a clip panel the view is the screen, seen from the view's own place: a way back from far
+// is measured from where it ends as well.
+TEST_F(UIScrolling, AViewWithoutAClipPanelComesBackFromFarPastAnEndToo) {
+  UIScrollView& bare = Add<UIScrollView>("Bare");
+  bare.movement = UIScrollView::Movement::Vertical;
+  for (int i = 0; i < 30; ++i) AddBox(std::to_string(i), {0, -100 * i}, {200, 100}, &bare.object());
+  Step();
+  bare.SetDragAmount(0, 1);
+  float end = bare.transform().local_position().y;
+  ASSERT_GT(end, 1000);
+  for (float far : {70'000.0f, 3e7f, 123'456'789.0f}) {
+    SCOPED_TRACE(far);
+    bare.MoveRelative({0, far, 0});
+    bare.SetDragAmount(0, 1);
+    EXPECT_NEAR(bare.transform().local_position().y, end, 0.01);
+    bare.MoveRelative({0, far, 0});
+    bare.RestrictWithinBounds(true);
+    EXPECT_NEAR(bare.transform().local_position().y, end, 0.01);
+  }
+}
+
 TEST_F(UIScrolling, ContentThatFitsStaysAtItsPivot) {
   AddRows(2);
   view.contentPivot = UIPivot::Bottom;
