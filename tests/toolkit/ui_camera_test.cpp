@@ -177,6 +177,9 @@ TEST_F(UIPointer, TheShortestPathToAnObjectFindsItAlone) {
   EXPECT_EQ(UITools::ShortestPathTo(dialog.transform().Find("Ok")->object()), "Dialog/Ok");
   SceneObject& twin = UITools::AddChild(*root, "Dialog");
   EXPECT_EQ(UITools::ShortestPathTo(UITools::AddChild(twin, "Ok")), "UIRoot/Dialog/Ok");
+  // A namesake at the top of a scene, whose whole path is its name, counts too.
+  SceneObject::New("Top").SetActive(false);
+  EXPECT_EQ(UITools::ShortestPathTo(UITools::AddChild(*root, "Top")), "UIRoot/Top");
 }
 
 }  // namespace
