@@ -193,11 +193,13 @@ TEST_F(PackTest, RefusesSourcesThatWouldNotLoadAndWritesNothing) {
 
 // Its own library packs what the tests need; the program makes sure that a player can start it.
 TEST_F(PackTest, TheProgramRefusesAGameThatCannotStartAndSaysWhatToAdd) {
-  TempFolder scriptless, unfinished;
+  TempFolder scriptless, unfinished, viewless;
   scriptless.Write("pack.json", "{}");
   scriptless.Write("scripts/other.lua", "return 0");
   unfinished.Write("Scenes/Loading.scene", "{}");
   unfinished.Write("Built-inAssets/GameLoadingView.prefab", "{}");
+  viewless.Write("Scenes/Loading.scene", "{}");
+  viewless.Write("Built-inAssets/NativeDialogueView.prefab", "{}");
   std::string program = BuildPath("bin/skiff-pack");
   std::string out = data / "out";
   struct Case {
@@ -208,6 +210,8 @@ TEST_F(PackTest, TheProgramRefusesAGameThatCannotStartAndSaysWhatToAdd) {
            Case{{"package", "--source", first.path()}, "no Scenes/Loading.scene"},
            Case{{"package", "--source", first.path(), "--resources", unfinished.path()},
                 "no Built-inAssets/NativeDialogueView.prefab"},
+           Case{{"package", "--source", first.path(), "--resources", viewless.path()},
+                "no Built-inAssets/GameLoadingView.prefab"},
            Case{{"package", "--source", scriptless.path(), "--resources", resources.path()},
                 "no scripts/main.lua"},
            Case{{"publish", "--source", scriptless.path()}, "no scripts/main.lua"},
