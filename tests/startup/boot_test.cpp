@@ -5,11 +5,13 @@
 #include <thread>
 
 #include "core/build_settings.h"
+#include "core/codecs/zip_lib_utils.h"
 #include "core/text/multi_language_manager.h"
 #include "engine/base/text.h"
 #include "engine/game_time.h"
 #include "engine/host/web_view.h"
 #include "engine/render/camera.h"
+#include "net/reports/log_mgr.h"
 #include "platform/android_phone.h"
 #include "servers/blocking_resolver.h"
 #include "servers/fixed_resolver.h"
@@ -325,6 +327,42 @@ TEST_F(BootTest, TheHostCheckGoesOnAsSoonAsTheResolverAnswers) {
   ASSERT_TRUE(UntilLogged("JudgeNet Host检测结果：True"));
   EXPECT_LT(Time::SinceStartup(), 1);
   EXPECT_TRUE(UntilLogged("started 1"));
+}
+
+// The player may read the agreement for longer than the wait: the check after it has a whole one.
+TEST_F(BootTest, TheHostCheckAfterALongAgreementWaitsForTheResolver) {
+  auto gate = std::make_shared<BlockingResolver::Gate>();
+  Service<Resolver>() = std::make_shared<BlockingResolver>(gate);
+  Preferences::DeleteKey("PassAgreement");
+  SetUpdateMode(3, "cdn.test");
+  Boot();
+  ASSERT_TRUE(Until([] { return AgreementViewController::instance() != nullptr; }));
+  clock->Advance(60);
+  ASSERT_TRUE(Press("Content/AgreeButton"));
+  ASSERT_TRUE(Until([&] { return gate->Count(gate->asked) == 1; }));
+  Step(10);
+  EXPECT_FALSE(Logged("JudgeNet Host检测结果"));
+
+  gate->Open();
+  ASSERT_TRUE(UntilLogged("JudgeNet Host检测结果：True"));
+  EXPECT_TRUE(UntilLogged("started 1"));
+
+  Service<Resolver>().reset();
+  Quit();
+  EXPECT_TRUE(gate->OpenAndWaitForTheLast());
+}
+
+// A root that the package's mapping names but that does not resolve gives way to the original one
+// before the launch is reported.
+TEST_F(BootTest, AMappedRootThatDoesNotResolveGivesWayToTheOriginal) {
+  FixedResolver::Install();
+  std::string mapping = fmt::format(R"({{"domains": [{{"srcUrl": "{}", "toUrl": "{}"}}]}})",
+                                    server.Url(), server.Url("", "mapped.test"));
+  source.Write("package/Textures/ServerConfig.bytes.zp", ZipLibUtils::Compress(mapping));
+  Boot();
+  ASSERT_TRUE(UntilLogged("JudgeNet Host检测结果：False"));
+  EXPECT_TRUE(UntilLogged("started 1"));
+  EXPECT_TRUE(Until([&] { return ReportedEvents().contains(LogMgr::kLaunched); }));
 }
 
 TEST_F(BootTest, AReviewServerGetsThePackageAsItIs) {
