@@ -4,18 +4,12 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "core/files/game_res_path.h"
 #include "pack/pack.h"
 
 namespace skiff::Pack {
 
 namespace {
-
-// What the player refuses to start without, beside the manifest and the scripts' archive.
-constexpr const char* kStartUpResources[] = {
-    "Scenes/Loading.scene",
-    "Built-inAssets/GameLoadingView.prefab",
-    "Built-inAssets/NativeDialogueView.prefab",
-};
 
 bool AnyHas(const Folders& folders, const std::string& name) {
   std::error_code error;
@@ -34,7 +28,7 @@ void RequireMainScript(const Folders& sources) {
 }
 
 void RequireStartUpResources(const Folders& resources) {
-  for (const char* name : kStartUpResources) {
+  for (const char* name : GameResPath::kStartUpResources) {
     if (AnyHas(resources, name)) continue;
     throw std::invalid_argument(fmt::format(
         "the built-in resources have no {}, without which the player cannot start: add Skiff's "

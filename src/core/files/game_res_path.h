@@ -31,6 +31,14 @@ inline constexpr char EXPORT_FOLDER[] = "_GameBundles";
 
 inline constexpr char AllShaderBundleName[] = "common/allshader";
 
+// The built-in resources that start-up shows before any script runs, and so cannot start without:
+// its first scene, then its two views.
+inline constexpr const char* kStartUpResources[] = {
+    "Scenes/Loading.scene",
+    "Built-inAssets/GameLoadingView.prefab",
+    "Built-inAssets/NativeDialogueView.prefab",
+};
+
 // The writable root, and the folders of downloaded bundles and code modules.
 std::string persistentDataPath();
 std::string bundleRoot();

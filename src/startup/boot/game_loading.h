@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/files/game_res_path.h"
 #include "engine/base/signal.h"
 #include "engine/scene/scene_object.h"
 
@@ -16,7 +17,7 @@ namespace skiff {
 class GameLoading : public Component {
  public:
   // The first scene, among the built-in resources.
-  static constexpr char kFirstScene[] = "Scenes/Loading.scene";
+  static constexpr const char* kFirstScene = GameResPath::kStartUpResources[0];
   static constexpr char andriodUpdateFileName[] = "andriodUpdateInfo.json";
 
   // Null before it wakes and once it is destroyed. One that wakes after it or a Lua host, even once
