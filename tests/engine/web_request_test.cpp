@@ -77,9 +77,8 @@ TEST_F(WebRequestTest, WhatCannotBeSentFailsAtOnce) {
 }
 
 TEST_F(WebRequestTest, AProvidedResolverThatTakesTooLongFailsTheRequestAtOnce) {
-  auto gate = std::make_shared<BlockingResolver::Gate>();
+  auto gate = BlockingResolver::Install();
   gate->on_ask = [this] { clock->Advance(5); };
-  Service<Resolver>() = std::make_shared<BlockingResolver>(gate);
   auto request = WebRequest::Get(server.Url("/x", "never.test"));
   EXPECT_TRUE(request->done());
   EXPECT_EQ(request->error(), "Could not resolve host never.test: no answer in 5 seconds");

@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/base/slot.h"
 #include "engine/web/resolver.h"
 
 namespace skiff {
@@ -50,6 +51,13 @@ class BlockingResolver : public Resolver {
     // Runs on the lookup's thread as each lookup begins, as a slow network would let time pass.
     std::function<void()> on_ask;
   };
+
+  // Makes one the running engine's resolver, and gives its gate.
+  static std::shared_ptr<Gate> Install() {
+    auto gate = std::make_shared<Gate>();
+    Service<Resolver>() = std::make_shared<BlockingResolver>(gate);
+    return gate;
+  }
 
   explicit BlockingResolver(std::shared_ptr<Gate> gate) : gate_(std::move(gate)) {
     std::lock_guard lock(gate_->mutex);

@@ -295,8 +295,7 @@ TEST_F(BootTest, AnUpdateRunsEveryStepAndReportsIt) {
 // The frames go on while the resolver takes its time, and a root that it does not name within the
 // gateway's connect wait is taken for one that does not resolve.
 TEST_F(BootTest, TheHostCheckWaitsForTheResolverWithoutHoldingTheFrames) {
-  auto gate = std::make_shared<BlockingResolver::Gate>();
-  Service<Resolver>() = std::make_shared<BlockingResolver>(gate);
+  auto gate = BlockingResolver::Install();
   SetUpdateMode(3, "cdn.test");
   Boot();
   ASSERT_TRUE(Until([&] { return gate->Count(gate->asked) == 1; }));
@@ -331,8 +330,7 @@ TEST_F(BootTest, TheHostCheckGoesOnAsSoonAsTheResolverAnswers) {
 
 // The player may read the agreement for longer than the wait: the check after it has a whole one.
 TEST_F(BootTest, TheHostCheckAfterALongAgreementWaitsForTheResolver) {
-  auto gate = std::make_shared<BlockingResolver::Gate>();
-  Service<Resolver>() = std::make_shared<BlockingResolver>(gate);
+  auto gate = BlockingResolver::Install();
   Preferences::DeleteKey("PassAgreement");
   SetUpdateMode(3, "cdn.test");
   Boot();

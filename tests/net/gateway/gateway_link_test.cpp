@@ -124,8 +124,7 @@ TEST_F(GatewayLinkTest, NothingWaitsForALookupUnderWay) {
                 }},
            Case{"quit", [&] { Relaunch(); }, [&] { Step(10); }},
        }) {
-    auto gate = std::make_shared<BlockingResolver::Gate>();
-    Service<Resolver>() = std::make_shared<BlockingResolver>(gate);
+    auto gate = BlockingResolver::Install();
     Run(fmt::format("gateway:Connect('slow.test', {}, 0, 7)", peer.port()));
     ASSERT_TRUE(StepUntil([&] { return gate->Count(gate->asked) == 1; }));
     Service<Resolver>().reset();  // the lookup keeps the one that it began with
@@ -196,8 +195,7 @@ TEST_F(GatewayLinkTest, AnAnswerAfterAPortsWaitServesTheNextPortsOfTheJoin) {
                 {&refusing, &other_refusing},
                 [&] { ExpectClose(3, "Close_status_ConnectOutTime"); }},
        }) {
-    auto gate = std::make_shared<BlockingResolver::Gate>();
-    Service<Resolver>() = std::make_shared<BlockingResolver>(gate);
+    auto gate = BlockingResolver::Install();
     GameSetting::Current().HA_TRY_PORTS =
         fmt::format("{},{}", test.then[0]->port(), test.then[1]->port());
     const int looked_up = CountLogged("127.0.0.1 IPv4");
@@ -221,8 +219,7 @@ TEST_F(GatewayLinkTest, AnAnswerAfterAPortsWaitServesTheNextPortsOfTheJoin) {
 }
 
 TEST_F(GatewayLinkTest, ALookupThatNeverAnswersEndsItsAttemptsInTime) {
-  auto gate = std::make_shared<BlockingResolver::Gate>();
-  Service<Resolver>() = std::make_shared<BlockingResolver>(gate);
+  auto gate = BlockingResolver::Install();
   HaLog::ShowLogLevel() = 1;
   GameSetting::Current().HA_TRY_PORTS = fmt::format("{},{}", peer.port(), refusing.port());
   Run(fmt::format("gateway:Connect('never.test', {}, 0, 7)", peer.port()));
@@ -257,8 +254,7 @@ TEST_F(GatewayLinkTest, ALookupThatNeverAnswersEndsItsAttemptsInTime) {
 
 TEST_F(GatewayLinkTest, LookupsThatNobodyWaitsForStayFew) {
   AllowErrors("Close_status_ConnectOutTime");
-  auto gate = std::make_shared<BlockingResolver::Gate>();
-  Service<Resolver>() = std::make_shared<BlockingResolver>(gate);
+  auto gate = BlockingResolver::Install();
   // ThreadSanitizer starts a thread of its own with the first that the program starts, for good.
   std::thread([] {}).join();
   GoOnline();  // the link's own thread, and whatever else is made on first use

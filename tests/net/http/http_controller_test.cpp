@@ -130,9 +130,8 @@ TEST_F(HttpControllerTest, RemembersARouteUntilItFails) {
 }
 
 TEST_F(HttpControllerTest, ANameThatTakesTooLongToLookUpIsNotKnown) {
-  auto gate = std::make_shared<BlockingResolver::Gate>();
+  auto gate = BlockingResolver::Install();
   gate->on_ask = [this] { clock->Advance(5); };
-  Service<Resolver>() = std::make_shared<BlockingResolver>(gate);
   EXPECT_FALSE(http().CheckHostWithUrl("http://never.test/"));
   EXPECT_TRUE(
       Logged("maybe net invalid：Could not resolve host never.test: no answer in 5 seconds"));

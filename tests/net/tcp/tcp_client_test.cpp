@@ -153,8 +153,7 @@ TEST_F(TcpClientTest, ANameThatIsUnknownOrTakesTooLongToLookUpFailsTheConnectAtO
             "Could not resolve host lost.test");
   EXPECT_EQ(Heard(), "2:Could not resolve host lost.test");
 
-  auto gate = std::make_shared<BlockingResolver::Gate>();
-  Service<Resolver>() = std::make_shared<BlockingResolver>(gate);
+  auto gate = BlockingResolver::Install();
   auto lookups_take = [&](double seconds) {
     gate->on_ask = [this, seconds] { clock->Advance(seconds); };
   };
