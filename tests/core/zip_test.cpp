@@ -168,6 +168,9 @@ TEST_F(ZipTest, AnArchiveOfTooManyEntriesIsRefusedBeforeItsListIsRead) {
   const size_t one = EntryRecord("00000").size();
   const Bytes last = EntryRecord("0" + EndRecord(4, 5 * one, 0));
   const std::string kRefused = "ZIP archive: the archive holds more than 3 entries";
+  // libzip makes room for 65,536 entries more where a 16-bit count may have wrapped.
+  const std::string kGrown =
+      "ZIP archive: opening its lists of entries takes more than 1060864 bytes";
   struct Case {
     std::string name;
     Bytes archive;
@@ -175,12 +178,12 @@ TEST_F(ZipTest, AnArchiveOfTooManyEntriesIsRefusedBeforeItsListIsRead) {
   };
   const Case kCases[] = {
       {"a 16-bit count below what the list holds", five + EndRecord(1, five.size(), 0),
-       "ZIP archive: Zip archive inconsistent", kRefused},
+       "ZIP archive: Zip archive inconsistent", kGrown},
       {"a 64-bit end record behind a 16-bit count",
        five + End64Records(5, five.size(), 0, five.size()) + EndRecord(1, one, 0), "5", kRefused},
       // The list begins before the tail, so that it is read from the archive past its own size.
       {"an entry beyond the list", five + EndRecord(0, one + 50, 0, Bytes(0xFFFF, '\0')),
-       "ZIP archive: Not a zip archive", kRefused},
+       "ZIP archive: Not a zip archive", kGrown},
       // The records in the comments are not the ones that open the archive.
       {"an end record whose list ends inside an entry",
        four + EndRecord(2, 2 * one, 2 * one, EndRecord(2, 2 * one + 10, 0)), "2", "2"},

@@ -31,107 +31,237 @@ Bytes ReadAt(zip_source_t* source, uint64_t offset, size_t size) {
 }
 
 constexpr BytesView kEndTag = "PK\5\6", kLocatorTag = "PK\6\7", kEnd64Tag = "PK\6\6",
-                    kEntryTag = "PK\1\2";
+                    kEntryTag = "PK\1\2", kLocalTag = "PK\3\4";
 constexpr size_t kEndSize = 22, kLongestComment = 0xFFFF, kLocatorSize = 20, kEnd64Size = 56,
-                 kEntrySize = 46;
+                 kEntrySize = 46, kLocalSize = 30;
 // libzip looks for end records in this much of the end, which leaves room for a locator.
 constexpr size_t kTailSize = kLocatorSize + kEndSize + kLongestComment;
 
-// Counts entries the way libzip reads a list, up to one more than `most`, without holding them.
-// Each entry is checked only for its tag and for its lengths staying within `end`, so the count
-// is never below libzip's. The size left may wrap when an entry reaches past the list, as in
-// libzip, which then reads on until an entry fails.
-class ListWalk {
- public:
-  ListWalk(zip_source_t* source, BytesView tail, uint64_t start, std::string_view subject,
-           const std::atomic<bool>* stop)
-      : source_(source), tail_(tail), start_(start), subject_(subject), stop_(stop) {}
+// What libzip holds while it opens an archive, in bytes, as measured on archives made for it.
+constexpr uint64_t kSlotCost = 32;    // for each entry that it makes room for
+constexpr uint64_t kEntryCost = 512;  // for each entry that it reads, beside its lengths below
+// For each byte of a name, which it also keeps as UTF-8 when it is not: up to 3 bytes from one.
+constexpr uint64_t kNameCost = 4;
+// For each byte of the extra fields, which it holds one by one: 64 bytes for a field of 1 byte.
+constexpr uint64_t kExtraCost = 13;
+constexpr uint64_t kFieldHeaderSize = 4;
+// A 16-bit count may have wrapped: libzip then makes room for this many entries more at a time.
+constexpr uint64_t kSlotsGrownBy = 0x10000;
+constexpr uint32_t kOffsetIn64BitField = 0xFFFFFFFF;
 
-  uint64_t Count(uint64_t offset, uint64_t size, uint64_t end, uint64_t most) const {
-    uint64_t count = 0;
-    for (uint64_t at = offset, left = size; left > 0 && count <= most; ++count) {
-      if (stop_ && *stop_) Fail(subject_, "stopped");
-      Bytes header = HeaderAt(at);
-      if (header.size() < kEntrySize || !header.starts_with(kEntryTag)) break;
-      ByteReader lengths(BytesView(header).substr(28));  // of its name, extra field and comment
-      uint64_t length = kEntrySize;
-      for (int field = 0; field < 3; ++field) length += lengths.Read<uint16_t>();
-      if (length > end - at) break;
-      at += length;
-      left -= length;
+// The end of the archive, which libzip reads its end records from.
+struct ArchiveEnd {
+  // `size` bytes from `offset`, from the tail that is read already where it can be.
+  Bytes At(uint64_t offset, size_t size) const {
+    if (offset < start) return ReadAt(source, offset, size);
+    return Bytes(tail.substr(std::min<uint64_t>(offset - start, tail.size()), size));
+  }
+
+  zip_source_t* source;
+  uint64_t size;   // of the archive
+  uint64_t start;  // of the tail
+  Bytes tail;
+};
+
+// The list of entries that an end record states, as libzip takes it.
+struct StatedList {
+  uint64_t entries;  // that libzip makes room for before it reads any
+  uint64_t offset;
+  uint64_t size;
+  uint64_t end;    // of the bytes that libzip may read the list from
+  size_t comment;  // of the archive, which libzip holds
+  bool is_64_bit;  // then libzip reads no more entries than it states
+};
+
+// The list stated by the end record at `end` of the tail, or none when libzip goes past the record
+// before it reads a list or makes room for one. Behind a locator, libzip goes by the 64-bit end
+// record alone. A list that begins in the tail is read from the tail alone.
+std::optional<StatedList> ListStatedAt(const ArchiveEnd& archive, size_t end) {
+  BytesView tail = archive.tail;
+  StatedList list{};
+  if (end >= kLocatorSize && tail.substr(end - kLocatorSize).starts_with(kLocatorTag)) {
+    ByteReader locator(tail.substr(end - kLocatorSize + 4));
+    // Read as two 16-bit disk numbers, of which all ones defer to the 64-bit record.
+    uint16_t disks[2] = {locator.Read<uint16_t>(), locator.Read<uint16_t>()};
+    Bytes end64 = archive.At(locator.Read<uint64_t>(), kEnd64Size);
+    if (end64.size() < kEnd64Size || !end64.starts_with(kEnd64Tag)) return std::nullopt;
+    ByteReader record64(BytesView(end64).substr(16));  // to the disk numbers
+    for (uint16_t disk : disks) {
+      uint32_t disk64 = record64.Read<uint32_t>();
+      if ((disk == 0xFFFF ? disk64 : disk) != 0) return std::nullopt;
     }
-    return count;
+    list.entries = record64.Read<uint64_t>();
+    if (record64.Read<uint64_t>() != list.entries) return std::nullopt;
+    list.size = record64.Read<uint64_t>();
+    list.offset = record64.Read<uint64_t>();
+    list.is_64_bit = true;
+  } else {
+    ByteReader record(tail.substr(end + kEndTag.size()));
+    if (record.Read<uint32_t>() != 0) return std::nullopt;  // the disk numbers
+    list.entries = record.Read<uint16_t>();
+    if (record.Read<uint16_t>() != list.entries) return std::nullopt;
+    list.size = record.Read<uint32_t>();
+    list.offset = record.Read<uint32_t>();
+  }
+  ByteReader rest(tail.substr(end + kEndSize - 2));
+  list.comment = rest.Read<uint16_t>();
+  uint64_t at = archive.start + end;
+  if (list.size > at || list.offset > at - list.size || list.comment > rest.remaining()) {
+    return std::nullopt;
+  }
+  list.end = list.offset >= archive.start ? list.offset + list.size : archive.size;
+  return list;
+}
+
+// An entry of a list, with the lengths of its name, extra field and comment.
+struct ListedEntry {
+  BytesView header;
+  uint16_t name, extra, comment;
+};
+
+// Goes through the entries of `list` the way libzip reads them, without holding them, for as long
+// as `visit` takes them. Each entry is checked only for its tag and for its lengths staying within
+// the list's bytes, so that every entry that libzip reads is visited. The size left may wrap when
+// an entry reaches past the list, as in libzip, which then reads on until an entry fails. Gives the
+// count of entries when the list is read to its end.
+std::optional<uint64_t> WalkList(const ArchiveEnd& archive, const StatedList& list,
+                                 std::string_view subject, const std::atomic<bool>* stop,
+                                 const std::function<bool(const ListedEntry&)>& visit) {
+  uint64_t left = list.size;
+  uint64_t count = 0;
+  for (uint64_t at = list.offset; left > 0; ++count) {
+    if (stop && *stop) Fail(subject, "stopped");
+    if (count >= list.entries && (list.is_64_bit || left < kEntrySize)) return std::nullopt;
+    Bytes header = archive.At(at, kEntrySize);
+    if (header.size() < kEntrySize || !header.starts_with(kEntryTag)) return std::nullopt;
+    ByteReader lengths(BytesView(header).substr(28));
+    ListedEntry entry{header, lengths.Read<uint16_t>(), lengths.Read<uint16_t>(),
+                      lengths.Read<uint16_t>()};
+    uint64_t length = kEntrySize + entry.name + entry.extra + entry.comment;
+    if (length > list.end - at || !visit(entry)) return std::nullopt;
+    at += length;
+    left -= length;
+  }
+  return count;
+}
+
+// libzip reads the list of every end record near the end of the archive, so any could be the one.
+// For each entry of the most that an archive may hold, the lists of all end records together may
+// hold this many entries, and take this many bytes while libzip opens the archive, beside the
+// bytes that any archive may take, which leave room for the longest comments.
+constexpr uint64_t kListedPerAllowedEntry = 2;
+constexpr uint64_t kBytesPerAllowedEntry = 4096;
+constexpr uint64_t kBytesForAnyArchive = 1024 * 1024;
+
+// What libzip may spend on the lists of an archive, which is refused once that is overspent.
+class Allowance {
+ public:
+  Allowance(std::string_view subject, uint64_t most)
+      : subject_(subject),
+        most_(most),
+        listed_(Times(most, kListedPerAllowedEntry)),
+        bytes_(Plus(Times(most, kBytesPerAllowedEntry), kBytesForAnyArchive)),
+        listed_left_(listed_),
+        bytes_left_(bytes_) {}
+
+  // For a list of `count` entries that libzip holds at once.
+  void Hold(uint64_t count) const {
+    if (count > most_) Fail(subject_, fmt::format("the archive holds more than {} entries", most_));
+  }
+
+  // For the entry numbered `count` of its list.
+  void TakeEntry(uint64_t count) {
+    Hold(count);
+    if (listed_left_ == 0) {
+      Fail(subject_, fmt::format("its end records list more than {} entries in all", listed_));
+    }
+    --listed_left_;
+  }
+
+  void TakeBytes(uint64_t bytes, uint64_t times = 1) {
+    if (times != 0 && bytes > bytes_left_ / times) {
+      Fail(subject_, fmt::format("opening its lists of entries takes more than {} bytes", bytes_));
+    }
+    bytes_left_ -= bytes * times;
   }
 
  private:
-  // From the tail that is read already where it can be.
-  Bytes HeaderAt(uint64_t at) const {
-    if (at < start_) return ReadAt(source_, at, kEntrySize);
-    return Bytes(tail_.substr(std::min<uint64_t>(at - start_, tail_.size()), kEntrySize));
+  static uint64_t Times(uint64_t most, uint64_t factor) {
+    return most > UINT64_MAX / factor ? UINT64_MAX : most * factor;
+  }
+  static uint64_t Plus(uint64_t bytes, uint64_t more) {
+    return bytes > UINT64_MAX - more ? UINT64_MAX : bytes + more;
   }
 
-  zip_source_t* source_;
-  BytesView tail_;
-  uint64_t start_;
   std::string_view subject_;
-  const std::atomic<bool>* stop_;
+  uint64_t most_, listed_, bytes_, listed_left_, bytes_left_;
 };
 
-// The most entries that libzip may hold for the end record at `end` of `tail`, which begins at
-// `start` in an archive of `size` bytes. Behind a locator, libzip goes by the 64-bit end record
-// alone and makes room for all the entries that it states at once. Otherwise it reads the list
-// for as long as bytes of it remain, whatever the 16-bit count says, since that count may have
-// wrapped; a list that begins in the tail is read from the tail alone.
-uint64_t HeldFor(const ListWalk& walk, zip_source_t* source, BytesView tail, uint64_t start,
-                 size_t end, uint64_t size, uint64_t most) {
-  if (end >= kLocatorSize && tail.substr(end - kLocatorSize).starts_with(kLocatorTag)) {
-    ByteReader locator(tail.substr(end - kLocatorSize + 8));
-    Bytes end64 = ReadAt(source, locator.Read<uint64_t>(), kEnd64Size);
-    if (end64.size() < kEnd64Size || !end64.starts_with(kEnd64Tag)) return 0;
-    ByteReader record64(
-        BytesView(end64).substr(32));  // to the total count, past the one on this disk
-    return record64.Read<uint64_t>();
-  }
-  ByteReader record(tail.substr(end + kEndTag.size()));
-  record.Take(8);  // the disk numbers and the counts
-  uint64_t list_size = record.Read<uint32_t>();
-  uint64_t list_offset = record.Read<uint32_t>();
-  size_t comment = record.Read<uint16_t>();
-  if (list_size + list_offset > start + end || comment > record.remaining()) return 0;
-  return walk.Count(list_offset, list_size, list_offset >= start ? list_offset + list_size : size,
-                    most);
+// Takes into account what libzip holds for `list`: room for the entries that it states, then every
+// entry that it reads, also where the room has to grow. Gives whether the list is read through.
+bool TakeList(const ArchiveEnd& archive, const StatedList& list, std::string_view subject,
+              const std::atomic<bool>* stop, Allowance& allowance) {
+  if (list.is_64_bit) allowance.Hold(list.entries);
+  allowance.TakeBytes(kSlotCost, list.entries);
+  allowance.TakeBytes(list.comment);
+  uint64_t count = 0, slots = list.entries;
+  auto read = WalkList(archive, list, subject, stop, [&](const ListedEntry& entry) {
+    if (count == slots) {
+      slots += kSlotsGrownBy;
+      allowance.TakeBytes(kSlotCost, kSlotsGrownBy);
+    }
+    allowance.TakeEntry(++count);
+    allowance.TakeBytes(kEntryCost + kNameCost * entry.name + kExtraCost * entry.extra +
+                        entry.comment);
+    return true;
+  });
+  return read == slots;
 }
 
-[[noreturn]] void FailForEntries(std::string_view subject, uint64_t most_entries) {
-  Fail(subject, fmt::format("the archive holds more than {} entries", most_entries));
+// Takes into account what libzip reads and holds when it checks each entry of `list` against its
+// local header, as it does when two lists or more are read through: it keeps the local extra
+// fields too, and compares each with every field that the entry holds already.
+void TakeLocalHeaders(const ArchiveEnd& archive, const StatedList& list, std::string_view subject,
+                      const std::atomic<bool>* stop, Allowance& allowance) {
+  WalkList(archive, list, subject, stop, [&](const ListedEntry& entry) {
+    uint64_t name = 0xFFFF, extra = 0xFFFF;  // where a 64-bit field says where it is
+    if (uint32_t offset = ByteReader(entry.header.substr(42)).Read<uint32_t>();
+        offset != kOffsetIn64BitField) {
+      Bytes local = archive.At(offset, kLocalSize);
+      if (local.size() < kLocalSize || !local.starts_with(kLocalTag)) return false;
+      ByteReader lengths(BytesView(local).substr(26));
+      name = lengths.Read<uint16_t>();
+      extra = lengths.Read<uint16_t>();
+    }
+    uint64_t fields = extra / kFieldHeaderSize, held = entry.extra / kFieldHeaderSize;
+    allowance.TakeBytes(kLocalSize + name + kExtraCost * extra + fields * (held + fields));
+    return true;
+  });
 }
-
-// libzip reads the list of every end record near the end of the archive, so any could be the one,
-// and checks each list that reads cleanly against the entries' own headers. However many end
-// records an archive repeats, their lists hold no more than this many times the most entries.
-constexpr uint64_t kListsOfTheMost = 2;
 
 // Refuses an archive for which libzip would hold more than `most` entries while it opens it, or
-// read more than `kListsOfTheMost` times that many in all.
+// spend more than their allowance on the lists of all end records that it reads.
 void CheckEntries(zip_source_t* source, std::string_view subject, uint64_t most,
                   const std::atomic<bool>* stop) {
   if (zip_source_open(source) != 0) return;  // opening the archive then says why
   std::unique_ptr<zip_source_t, int (*)(zip_source_t*)> opened(source, &zip_source_close);
   if (zip_source_seek(source, 0, SEEK_END) != 0) return;
-  uint64_t size = uint64_t(std::max<zip_int64_t>(zip_source_tell(source), 0));
-  uint64_t start = size - std::min<uint64_t>(size, kTailSize);
-  Bytes tail = ReadAt(source, start, size - start);
-  ListWalk walk(source, tail, start, subject, stop);
-  const uint64_t in_all = most > UINT64_MAX / kListsOfTheMost ? UINT64_MAX : most * kListsOfTheMost;
-  uint64_t left = in_all;
-  for (size_t end = tail.find(kEndTag); end != tail.npos && end + kEndSize <= tail.size();
-       end = tail.find(kEndTag, end + 1)) {
-    uint64_t held = HeldFor(walk, source, tail, start, end, size, std::min(most, left));
-    if (held > most) FailForEntries(subject, most);
-    if (held > left) {
-      Fail(subject, fmt::format("its end records list more than {} entries in all", in_all));
-    }
-    left -= held;
+  ArchiveEnd archive{source, uint64_t(std::max<zip_int64_t>(zip_source_tell(source), 0))};
+  archive.start = archive.size - std::min<uint64_t>(archive.size, kTailSize);
+  archive.tail = ReadAt(source, archive.start, archive.size - archive.start);
+  // An end record in the room left for a locator is not looked for.
+  size_t from = archive.tail.size() == kTailSize ? kLocatorSize : 0;
+  Allowance allowance(subject, most);
+  std::vector<StatedList> read_through;
+  for (size_t end = archive.tail.find(kEndTag, from);
+       end != Bytes::npos && end + kEndSize <= archive.tail.size();
+       end = archive.tail.find(kEndTag, end + 1)) {
+    std::optional<StatedList> list = ListStatedAt(archive, end);
+    if (list && TakeList(archive, *list, subject, stop, allowance)) read_through.push_back(*list);
+  }
+  if (read_through.size() < 2) return;
+  for (const StatedList& list : read_through) {
+    TakeLocalHeaders(archive, list, subject, stop, allowance);
   }
 }
 
