@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <array>
 #include <filesystem>
 
 #include "core/codecs/base64.h"
@@ -18,16 +19,42 @@ using testing::Pair;
 
 // Records of an archive written by hand, to state what no writer would. Entries have no data, which
 // opening does not read.
-Bytes EntryRecord(std::string_view name) {
+Bytes EntryRecord(std::string_view name, BytesView extra = "", BytesView comment = "",
+                  uint32_t local_offset = 0) {
   ByteWriter out;
   out.Append("PK\1\2");
   for (uint16_t field : {20, 20, 0, 0, 0, 0}) out.Write<uint16_t>(field);  // to the date
   for (int field = 0; field < 3; ++field) out.Write<uint32_t>(0);          // the checksum and sizes
-  out.Write<uint16_t>(uint16_t(name.size()));
-  for (int field = 0; field < 4; ++field) out.Write<uint16_t>(0);  // to the internal attributes
+  for (size_t length : {name.size(), extra.size(), comment.size()}) {
+    out.Write<uint16_t>(uint16_t(length));
+  }
+  for (int field = 0; field < 2; ++field) out.Write<uint16_t>(0);  // to the internal attributes
   out.Write<uint32_t>(0);                                          // the external attributes
-  out.Write<uint32_t>(0);                                          // where its data is
+  out.Write<uint32_t>(local_offset);
+  for (BytesView part : {name, extra, comment}) out.Append(part);
+  return out.bytes();
+}
+
+Bytes LocalRecord(std::string_view name, BytesView extra) {
+  ByteWriter out;
+  out.Append("PK\3\4");
+  for (uint16_t field : {20, 0, 0, 0, 0}) out.Write<uint16_t>(field);  // to the date
+  for (int field = 0; field < 3; ++field) out.Write<uint32_t>(0);      // the checksum and sizes
+  out.Write<uint16_t>(uint16_t(name.size()));
+  out.Write<uint16_t>(uint16_t(extra.size()));
   out.Append(name);
+  out.Append(extra);
+  return out.bytes();
+}
+
+// `count` extra fields of `size` bytes each, numbered from `first`.
+Bytes ExtraFields(int count, uint16_t size, uint16_t first = 0xCAFE) {
+  ByteWriter out;
+  for (int index = 0; index < count; ++index) {
+    out.Write<uint16_t>(uint16_t(first + index));
+    out.Write<uint16_t>(size);
+    out.Append(Bytes(size, 'x'));
+  }
   return out.bytes();
 }
 
@@ -37,10 +64,12 @@ Bytes EntryRecords(int count) {
   return records;
 }
 
-Bytes EndRecord(uint16_t count, size_t list_size, size_t list_offset, BytesView comment = "") {
+Bytes EndRecord(uint16_t count, size_t list_size, size_t list_offset, BytesView comment = "",
+                std::array<uint16_t, 4> disks_and_counts = {}) {
   ByteWriter out;
   out.Append("PK\5\6");
-  for (uint16_t field : {uint16_t(0), uint16_t(0), count, count}) out.Write<uint16_t>(field);
+  if (disks_and_counts == std::array<uint16_t, 4>{}) disks_and_counts = {0, 0, count, count};
+  for (uint16_t field : disks_and_counts) out.Write<uint16_t>(field);
   out.Write<uint32_t>(uint32_t(list_size));
   out.Write<uint32_t>(uint32_t(list_offset));
   out.Write<uint16_t>(uint16_t(comment.size()));
@@ -49,18 +78,26 @@ Bytes EndRecord(uint16_t count, size_t list_size, size_t list_offset, BytesView 
 }
 
 // The 64-bit end record at `offset`, and the locator that points to it.
-Bytes End64Records(uint64_t count, size_t list_size, size_t list_offset, size_t offset) {
+struct Disks {
+  uint32_t located = 0, disk = 0, list_disk = 0;  // in the locator and in the 64-bit end record
+  uint64_t on_this_disk = UINT64_MAX;             // entries, when not the count
+};
+
+Bytes End64Records(uint64_t count, size_t list_size, size_t list_offset, size_t offset,
+                   Disks disks = {}) {
   ByteWriter out;
   out.Append("PK\6\6");
   out.Write<uint64_t>(44);  // the size of the rest
   out.Write<uint16_t>(45);
   out.Write<uint16_t>(45);
-  for (uint32_t disk : {0, 0}) out.Write<uint32_t>(disk);
-  for (uint64_t field : {count, count, uint64_t(list_size), uint64_t(list_offset)}) {
+  out.Write<uint32_t>(disks.disk);
+  out.Write<uint32_t>(disks.list_disk);
+  uint64_t here = disks.on_this_disk == UINT64_MAX ? count : disks.on_this_disk;
+  for (uint64_t field : {here, count, uint64_t(list_size), uint64_t(list_offset)}) {
     out.Write<uint64_t>(field);
   }
   out.Append("PK\6\7");
-  out.Write<uint32_t>(0);
+  out.Write<uint32_t>(disks.located);
   out.Write<uint64_t>(offset);
   out.Write<uint32_t>(1);
   return out.bytes();
@@ -293,6 +330,139 @@ TEST_F(ZipTest, RepeatedEndRecordsCostAtMostTwiceTheMostEntries) {
   EXPECT_EQ(Opened(repeated(3)), "2");
   EXPECT_EQ(Opened(repeated(2), 3), "2");
   EXPECT_EQ(Opened(repeated(3), 3), "ZIP archive: its end records list more than 6 entries in all");
+}
+
+// libzip holds each entry's name, also as UTF-8, each of its extra fields apart, its comment and
+// room for every entry that an end record states, and compares the extra fields with those of the
+// local headers when two lists or more read through. Each of these archives opens alone.
+TEST_F(ZipTest, WhatLibzipHoldsForTheListsIsBoundedInBytes) {
+  auto listed = [](const Bytes& list, int count, BytesView comment = "") {
+    return list + EndRecord(uint16_t(count), list.size(), 0, comment);
+  };
+  auto entries = [](int count, BytesView name, BytesView extra, BytesView comment) {
+    Bytes list;
+    for (int index = 0; index < count; ++index) {
+      list += EntryRecord(fmt::format("{:05}", index) + Bytes(name), extra, comment);
+    }
+    return list;
+  };
+  const Bytes kLongest(0xFFFF - 5, '\xDB');
+  // One entry, whose local header and record have 4,000 extra fields each.
+  const Bytes local = LocalRecord("a", ExtraFields(4000, 0, 1));
+  const Bytes compared = local + EntryRecord("a", ExtraFields(4000, 0, 30000), "", 0);
+  const size_t list = compared.size() - local.size();
+  const Bytes once = EndRecord(1, list, local.size());
+  struct Case {
+    std::string name;
+    Bytes archive;
+    uint64_t most;
+    std::string opened;  // alone
+  };
+  const Case kCases[] = {
+      {"extra fields of a byte", listed(entries(2, "", ExtraFields(13000, 1), ""), 2), 3, "2"},
+      {"names that are not UTF-8", listed(entries(5, kLongest, "", ""), 5), 10, "5"},
+      {"comments", listed(entries(18, "", "", Bytes(0xFFFF, 'c')), 18), 20, "18"},
+      {"room for the entries of an empty list",
+       listed(entries(2, "", "", ""), 2, EndRecord(0xFFFF, 0, 0)), 3, "2"},
+      {"local extra fields compared with the entry's",
+       compared + EndRecord(1, list, local.size(), once), 3, "1"},
+  };
+  for (const Case& test : kCases) {
+    EXPECT_EQ(Opened(test.archive), test.opened) << test.name;
+    EXPECT_THAT(Opened(test.archive, test.most),
+                HasSubstr("opening its lists of entries takes more than"))
+        << test.name;
+  }
+  // With one list read, the local headers are not.
+  EXPECT_EQ(Opened(compared + once, 3), "1");
+}
+
+// libzip passes over an end record of another disk, or of two counts that differ, before it reads
+// its list or makes room for it.
+TEST_F(ZipTest, EndRecordsThatLibzipPassesOverAreNotCounted) {
+  const Bytes five = EntryRecords(5);
+  const Bytes two = EntryRecords(2);
+  const std::string kRefused = "ZIP archive: the archive holds more than 3 entries";
+  // The list of two opens the archive; the record in its comment states the five before it.
+  auto with = [&](BytesView record) {
+    return five + two + EndRecord(2, two.size(), five.size(), record);
+  };
+  const size_t at = five.size() + two.size() + 22;  // where the record in the comment lands
+  auto with64 = [&](Disks disks) {
+    return with(End64Records(5, five.size(), 0, at, disks) + EndRecord(0xFFFF, 0, 0));
+  };
+  struct Case {
+    std::string name;
+    Bytes archive;
+    std::string within_three;
+  };
+  const Case kCases[] = {
+      {"taken", with(EndRecord(5, five.size(), 0)), kRefused},
+      {"of disk 1", with(EndRecord(5, five.size(), 0, "", {1, 0, 5, 5})), "2"},
+      {"of the list on disk 1", with(EndRecord(5, five.size(), 0, "", {0, 1, 5, 5})), "2"},
+      {"of fewer on this disk", with(EndRecord(5, five.size(), 0, "", {0, 0, 4, 5})), "2"},
+      {"of fewer in all", with(EndRecord(5, five.size(), 0, "", {0, 0, 5, 4})), "2"},
+      {"64-bit, taken", with64({}), kRefused},
+      {"64-bit, located on disk 1", with64({.located = 1}), "2"},
+      {"64-bit, located with the list on disk 1", with64({.located = 0x10000}), "2"},
+      {"64-bit, of disk 1", with64({.located = 0xFFFF, .disk = 1}), "2"},
+      {"64-bit, of the list on disk 1", with64({.located = 0xFFFF0000, .list_disk = 1}), "2"},
+      {"64-bit, deferring to disks 0", with64({.located = 0xFFFFFFFF}), kRefused},
+      {"64-bit, of a disk that the locator does not defer to", with64({.disk = 1, .list_disk = 1}),
+       kRefused},
+      {"64-bit, of fewer on this disk", with64({.on_this_disk = 4}), "2"},
+  };
+  for (const Case& test : kCases) {
+    EXPECT_EQ(Opened(test.archive, 3), test.within_three) << test.name;
+  }
+
+  // In an archive longer than what libzip reads for its end records, it looks for them only in the
+  // last 65,558 bytes, leaving room for a locator before the first.
+  for (size_t before_end : {65559, 65558}) {
+    Bytes archive = five + EndRecord(5, five.size(), 0).substr(0, 20);
+    archive += EndRecord(0, 0, 0, Bytes(before_end - 42, '\0'), {1, 0, 0, 0});
+    bool looked_for = before_end == 65558;
+    EXPECT_EQ(Opened(archive),
+              looked_for ? "5" : "ZIP archive: Multi-disk zip archives not supported");
+    EXPECT_EQ(Opened(archive, 3),
+              looked_for ? kRefused : "ZIP archive: Multi-disk zip archives not supported");
+  }
+}
+
+// Archives of 1,000 entries as writers make them open within 1,000.
+TEST_F(ZipTest, HonestArchivesOfTheMostEntriesOpen) {
+  std::vector<std::string> files;
+  for (int index = 0; index < 1000; ++index) {
+    files.push_back(
+        data.Write(fmt::format("in/folder_{}/entry_{:04}.bundle", index % 10, index), "x"));
+  }
+  auto made = [&](std::vector<std::string> command) {
+    std::filesystem::remove(archive);
+    command.insert(command.end(), files.begin(), files.end());
+    OutputOf(command);
+    return ReadFile(archive);
+  };
+  const std::string python = R"(
+import sys, zipfile
+with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED) as archive:
+  archive.comment = b"c" * 0xFFFF
+  for name in sys.argv[2:]: archive.write(name))";
+  struct Case {
+    std::string name;
+    Bytes archive;
+  };
+  ReplaceFile(archive, "#!/bin/sh\nexit 0\n" + made({"zip", "-q", archive}),
+              Durability::AtNextFlush);
+  OutputOf({"zip", "-q", "-A", archive});
+  const Bytes prepended = ReadFile(archive);
+  const Case kCases[] = {
+      {"Python's, with the longest comment", made({"python3", "-c", python, archive})},
+      {"Info-ZIP's", made({"zip", "-q", archive})},
+      {"Info-ZIP's, 64-bit", made({"zip", "-q", "-fz", archive})},
+      {"a jar", made({"jar", "cfM", archive})},
+      {"Info-ZIP's behind other data", prepended},
+  };
+  for (const Case& test : kCases) EXPECT_EQ(Opened(test.archive, 1000), "1000") << test.name;
 }
 
 TEST_F(ZipTest, OpeningEndsSoonAfterItIsStopped) {

@@ -34,8 +34,9 @@ constexpr BytesView kEndTag = "PK\5\6", kLocatorTag = "PK\6\7", kEnd64Tag = "PK\
                     kEntryTag = "PK\1\2", kLocalTag = "PK\3\4";
 constexpr size_t kEndSize = 22, kLongestComment = 0xFFFF, kLocatorSize = 20, kEnd64Size = 56,
                  kEntrySize = 46, kLocalSize = 30;
-// libzip looks for end records in this much of the end, which leaves room for a locator.
-constexpr size_t kTailSize = kLocatorSize + kEndSize + kLongestComment;
+// libzip reads this much of the end for its end records, and looks for them past the room for a
+// locator when the archive is longer.
+constexpr size_t kTailSize = kLocatorSize + kEndSize + kLongestComment + 1;
 
 // What libzip holds while it opens an archive, in bytes, as measured on archives made for it.
 constexpr uint64_t kSlotCost = 32;    // for each entry that it makes room for
@@ -249,7 +250,6 @@ void CheckEntries(zip_source_t* source, std::string_view subject, uint64_t most,
   ArchiveEnd archive{source, uint64_t(std::max<zip_int64_t>(zip_source_tell(source), 0))};
   archive.start = archive.size - std::min<uint64_t>(archive.size, kTailSize);
   archive.tail = ReadAt(source, archive.start, archive.size - archive.start);
-  // An end record in the room left for a locator is not looked for.
   size_t from = archive.tail.size() == kTailSize ? kLocatorSize : 0;
   Allowance allowance(subject, most);
   std::vector<StatedList> read_through;
