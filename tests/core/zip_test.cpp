@@ -216,6 +216,9 @@ TEST_F(ZipTest, AnArchiveOfTooManyEntriesIsRefusedBeforeItsListIsRead) {
   const Case kCases[] = {
       {"a 16-bit count below what the list holds", five + EndRecord(1, five.size(), 0),
        "ZIP archive: Zip archive inconsistent", kGrown},
+      {"a 64-bit count below what its list holds",
+       five + End64Records(3, five.size(), 0, five.size()) + EndRecord(0xFFFF, 0, 0),
+       "ZIP archive: Zip archive inconsistent", "ZIP archive: Zip archive inconsistent"},
       {"a 64-bit end record behind a 16-bit count",
        five + End64Records(5, five.size(), 0, five.size()) + EndRecord(1, one, 0), "5", kRefused},
       // The list begins before the tail, so that it is read from the archive past its own size.
@@ -373,8 +376,18 @@ TEST_F(ZipTest, WhatLibzipHoldsForTheListsIsBoundedInBytes) {
                 HasSubstr("opening its lists of entries takes more than"))
         << test.name;
   }
-  // With one list read, the local headers are not.
+  // With one list read through, the local headers are not read.
   EXPECT_EQ(Opened(compared + once, 3), "1");
+  EXPECT_EQ(
+      Opened(compared + EndRecord(1, list, local.size(), EndRecord(2, list, local.size())), 3),
+      "1");
+
+  // End records, each holding the next in its comment.
+  Bytes nested = EndRecord(0, 0, 0);
+  for (int depth = 0; depth < 1000; ++depth) nested = EndRecord(0, 0, 0, nested);
+  Bytes commented = listed(entries(2, "", "", ""), 2, nested);
+  EXPECT_EQ(Opened(commented), "0");
+  EXPECT_THAT(Opened(commented, 3), HasSubstr("opening its lists of entries takes more than"));
 }
 
 // libzip passes over an end record of another disk, or of two counts that differ, before it reads

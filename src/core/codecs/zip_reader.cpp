@@ -165,14 +165,9 @@ class Allowance {
         listed_left_(listed_),
         bytes_left_(bytes_) {}
 
-  // For a list of `count` entries that libzip holds at once.
-  void Hold(uint64_t count) const {
-    if (count > most_) Fail(subject_, fmt::format("the archive holds more than {} entries", most_));
-  }
-
   // For the entry numbered `count` of its list.
   void TakeEntry(uint64_t count) {
-    Hold(count);
+    if (count > most_) Fail(subject_, fmt::format("the archive holds more than {} entries", most_));
     if (listed_left_ == 0) {
       Fail(subject_, fmt::format("its end records list more than {} entries in all", listed_));
     }
@@ -202,7 +197,6 @@ class Allowance {
 // entry that it reads, also where the room has to grow. Gives whether the list is read through.
 bool TakeList(const ArchiveEnd& archive, const StatedList& list, std::string_view subject,
               const std::atomic<bool>* stop, Allowance& allowance) {
-  if (list.is_64_bit) allowance.Hold(list.entries);
   allowance.TakeBytes(kSlotCost, list.entries);
   allowance.TakeBytes(list.comment);
   uint64_t count = 0, slots = list.entries;
