@@ -87,12 +87,14 @@ TEST_F(ZipManagerTest, RefusesAnArchiveBeyondItsLimitsBeforeWritingAnything) {
       {{{"a", "12345678901"}}, "more than 10 bytes"},
       {{{"a", "1"}, {"b", "2"}, {"c/", ""}, {"d", "3"}}, "more than 3 entries"},
   };
-  // Opening it would read all the entries that its list holds, whatever its end says.
+  // Opening it would read all the entries that its list holds, whatever its end says, and make
+  // room for 65,536 more past the first.
   Bytes lying = ZipOf({{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}});
   lying.replace(lying.rfind("PK\5\6") + 8, 4, BytesView("\1\0\1\0", 4));
   auto task = zip().Extract("lying.zip", data / "out", lying, nullptr, nullptr);
   Await(task);
-  EXPECT_THAT(task->IsError() ? task->error() : "", HasSubstr("more than 3 entries"));
+  EXPECT_THAT(task->IsError() ? task->error() : "",
+              HasSubstr("opening its lists of entries takes more than"));
 
   for (const Case& test : kCases) {
     fs::remove_all(data / "out");
