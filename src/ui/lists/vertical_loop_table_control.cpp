@@ -147,7 +147,7 @@ void VerticalLoopTableControl::FollowOrigin() {
   if (by == 0) return;
   ScrollView->ShiftOrigin({0, by});
   for (int slot = 0; slot < int(boxes_.size()); ++slot) {
-    BoxOf(slot).y = float(BoxOf(slot).y + by);
+    BoxOf(slot).y += by;
     PlaceItem(slot);
   }
 }
@@ -193,14 +193,15 @@ void VerticalLoopTableControl::UpdateItemHeight(int slot) {
   BoxOf(slot).center = bounds.y + bounds.height / 2;
 }
 
-void VerticalLoopTableControl::PlaceTopEdge(int slot, float y) {
+void VerticalLoopTableControl::PlaceTopEdge(int slot, double y) {
   Box& box = BoxOf(slot);
   box.y = y - box.center - box.extent;
   PlaceItem(slot);
 }
 
 void VerticalLoopTableControl::PlaceItem(int slot) {
-  if (SceneObject* item = ItemAt(slot)) item->transform().SetLocalPosition({0, BoxOf(slot).y, 0});
+  if (SceneObject* item = ItemAt(slot))
+    item->transform().SetLocalPosition({0, float(BoxOf(slot).y), 0});
 }
 
 void VerticalLoopTableControl::StackTopItem() {

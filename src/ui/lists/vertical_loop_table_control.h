@@ -31,14 +31,15 @@ class VerticalLoopTableControl final : public LoopList {
   float ItemMinLength = 0;
 
  private:
-  // Where an item's widgets are, in the space of the table.
+  // Where an item's widgets are, in the space of the table. Items are stacked one from the other,
+  // also far from the view's origin before it follows them, so they are placed in double precision.
   struct Box {
-    float y = 0;       // of the item's origin
+    double y = 0;      // of the item's origin
     float center = 0;  // from that origin
     float extent = 0;  // half the height
 
-    float top() const { return y + center + extent; }
-    float bottom() const { return y + center - extent; }
+    double top() const { return y + center + extent; }
+    double bottom() const { return y + center - extent; }
   };
   struct Due {
     bool reset = false, refill = false, measure = false, follow_up = false, follow_down = false;
@@ -65,7 +66,7 @@ class VerticalLoopTableControl final : public LoopList {
   void UpdateItem(int slot, int64_t index);
   void UpdateItemHeight(int slot);
 
-  void PlaceTopEdge(int slot, float y);
+  void PlaceTopEdge(int slot, double y);
   // Puts the slot's item where its box is.
   void PlaceItem(int slot);
   void StackTopItem();

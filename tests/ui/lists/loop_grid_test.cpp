@@ -98,7 +98,8 @@ TEST_P(LoopGridRunTest, EveryCellInViewShowsItsIndexWhateverHappens) {
 }
 
 // So far down that a float holds no fraction and not even every unit, the cells are still where
-// they belong, while a script or a finger moves the view, and after it counts anew.
+// they belong, while a script or a finger moves the view, by a little or a long way at once, and
+// after it counts anew.
 TEST_P(LoopGridRunTest, KeepsEveryCellInPlaceFarDownAHugeList) {
   auto [vertical, per_line, lines_in_view] = GetParam();
   Make(vertical, per_line, lines_in_view);
@@ -116,6 +117,10 @@ TEST_P(LoopGridRunTest, KeepsEveryCellInPlaceFarDownAHugeList) {
     for (float step : {1.0f, -1.0f, -1.0f, -0.25f, -30.0f, 0.5f, -700.0f, -9000.0f, 4321.0f}) {
       view->MoveRelative(onwards * step);
       ASSERT_NO_FATAL_FAILURE(CheckView(count)) << step;
+    }
+    for (double share : {-0.8, 0.6, 0.1}) {
+      view->MoveRelative(onwards * float(share * count / per_line * kCell + 0.5));
+      ASSERT_NO_FATAL_FAILURE(CheckView(count)) << share;
     }
 
     // Pulled past the end, it springs back; flung and shoved, it glides a long way back.

@@ -31,7 +31,8 @@ class LoopTableTest : public ListTest {
            end)");
   }
 
-  // The items are a run without gaps or overlaps that covers the view, or else ends the list.
+  // The items are a run that covers the view, or else ends the list, each exactly a gap below the
+  // one before where the table places them. On the screen, the view's place rounds them.
   void CheckView(int count) {
     std::vector<Shown> shown = ShownItems();
     ASSERT_EQ(int(shown.size()), std::min(count, list->InitTotalCount()));
@@ -41,11 +42,17 @@ class LoopTableTest : public ListTest {
       if (i == 0) continue;
       ASSERT_EQ(shown[i].index, shown[i - 1].index + 1);
       ASSERT_NEAR(shown[i - 1].rect.y - MaxOf(shown[i].rect).y, kGap, 0.1) << shown[i].index;
+      ASSERT_EQ(InTable(shown[i - 1]).y - MaxOf(InTable(shown[i])).y, kGap) << shown[i].index;
     }
     if (shown.empty()) return;
     ASSERT_LE(shown.back().index, count);
     ASSERT_TRUE(shown.front().index == 1 || MaxOf(shown.front().rect).y >= kTop);
     ASSERT_TRUE(shown.back().index == count || shown.back().rect.y <= -kTop);
+  }
+
+  Rect InTable(const Shown& shown) const {
+    SceneObject& item = table->Table->transform().Find(std::to_string(shown.index))->object();
+    return item.GetComponent<UIWidget>()->RectIn(&table->Table->transform());
   }
 
   Ref<VerticalLoopTableControl> table;
@@ -145,6 +152,7 @@ TEST_F(LoopTableTest, ComesToRestExactlyAtTheEndOfAListMovedFarPastIt) {
       {60'000, "function height(index) return 40 + index % 2 * 42 end"},
       {100'000, "function height() return 40 end"},
       {300'000, as_before},
+      {1'000'000, as_before},
   };
   for (auto [count, heights] : cases) {
     SCOPED_TRACE(fmt::format("{} lines {}", count, heights));
@@ -162,6 +170,55 @@ TEST_F(LoopTableTest, ComesToRestExactlyAtTheEndOfAListMovedFarPastIt) {
     ASSERT_NO_FATAL_FAILURE(CheckView(count));
     EXPECT_EQ(ShownItems().back().index, count);
     EXPECT_NEAR(ShownItems().back().rect.y, -kTop, 0.01);
+  }
+}
+
+// However far one move goes, up or down, by a script or a drag amount, the items that it brings
+// into view stand as near moves would put them: each exactly a gap below the one before, and from
+// the top, where moves of 50,000 units show them. (Back up, the view itself may round its place.)
+// Tall items make the moves cheap; the places are as far.
+TEST_F(LoopTableTest, ItemsKeepTheirPlacesAfterAMoveOfAnyLength) {
+  Run(R"(function move(y) list.ScrollView:MoveRelative(Vector3(0, y, 0)) end
+         function near(y)
+           local step = y < 0 and -5e4 or 5e4
+           for _ = 1, math.floor(y / step) do move(step) end
+           move(y % step)
+         end)");
+  const char* as_before = "function height(index) return 40 + index * 7 % 5 * 20 end";
+  const char* tall = "function height(index) return 2000 + index * 7 % 5 * 1000 end";
+  const char* taller = "function height(index) return 20000 + index * 7 % 5 * 10000 end";
+  struct Case {
+    int count;
+    const char* heights;
+    const char* moves;
+    const char* as_near = nullptr;  // what gets there by near moves
+  };
+  const Case cases[] = {
+      {1'000'000, as_before, "move(4e7)", "near(4e7)"},
+      {1'000'000, tall, "move(7e4)", "near(7e4)"},
+      {1'000'000, tall, "move(3e6 + 0.5)", "near(3e6 + 0.5)"},
+      {1'000'000, tall, "move(6.5e7)", "near(6.5e7)"},
+      {1'000'000, tall, "near(8e7); move(-5e7)"},
+      {100'000, tall, "move(1e9); list.ScrollView:SetDragAmount(0, 0)"},
+      {100'000'000, taller, "move(3e9)", "near(3e9)"},
+      {100'000'000, taller, "move(3e9); move(3e9); move(-1e9)"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(fmt::format("{} lines, {}", test.count, test.moves));
+    Run(test.heights);
+    Count(test.count);
+    Run(test.moves);
+    ASSERT_NO_FATAL_FAILURE(CheckView(test.count));
+    if (!test.as_near) continue;
+    std::vector<Shown> there = ShownItems();
+    Count(test.count);
+    Run(test.as_near);
+    std::vector<Shown> near = ShownItems();
+    ASSERT_EQ(near.size(), there.size());
+    for (size_t i = 0; i < near.size(); ++i) {
+      EXPECT_EQ(there[i].index, near[i].index);
+      EXPECT_EQ(there[i].rect, near[i].rect) << there[i].index;
+    }
   }
 }
 
