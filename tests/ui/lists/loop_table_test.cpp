@@ -1,6 +1,10 @@
 #include <fmt/core.h>
 
+#include <filesystem>
 #include <random>
+
+#include "engine/base/files.h"
+#include "support/paths.h"
 
 #include "ui/lists/list_fixture.h"
 #include "ui/lists/vertical_loop_table_control.h"
@@ -398,6 +402,68 @@ TEST_F(LoopTableTest, SurvivesWhatItsScriptDoes) {
   Run("meddle(function() Object.DestroyNow(list.sceneObject) end)");
   EXPECT_FALSE(list);
   Step(3);
+}
+
+// The sample's chat, with as many lines as a long evening brings, shown at its last line as the
+// chat does it: its bubbles stand exactly its gap apart, on the screen too.
+class SampleChatTest : public ListTest {
+ protected:
+  SampleChatTest() {
+    for (std::string folder : {"/Atlas", "/Font", "/Texture"}) {
+      std::filesystem::copy(SourcePath("sample/game/assets") + folder,
+                            Host::Current().package_folder + "/resources" + folder,
+                            std::filesystem::copy_options::recursive);
+    }
+    SceneObject& chat = Build(ReadFile(SourcePath("sample/game/assets/UI/Chat.prefab")),
+                              [](const std::string& path) { return Resources::Load(path); });
+    list = chat.transform().Find("Card/Lines")->object().GetComponent<VerticalLoopTableControl>();
+    SetGlobal("list", list.get());
+  }
+
+  // Each bubble, from the top, on the screen.
+  std::vector<Rect> Bubbles() const {
+    std::vector<std::pair<int, Rect>> bubbles;
+    for (SceneObject* item : list->Items()) {
+      if (!item || !item->active()) continue;
+      auto* bubble = item->transform().Find("Bubble")->object().GetComponent<UIWidget>();
+      bubbles.emplace_back(std::stoi(item->name()), bubble->RectIn(&root->transform()));
+    }
+    std::ranges::sort(bubbles, {}, &std::pair<int, Rect>::first);
+    std::vector<Rect> rects;
+    for (const auto& bubble : bubbles) rects.push_back(bubble.second);
+    return rects;
+  }
+};
+
+TEST_F(SampleChatTest, ItsLastLinesStandTheirGapApartInAHugeHistory) {
+  Run(R"(local said = {
+           "Has anyone seen my anchor?",
+           "Found it #2#2#2",
+           "Try your bag, somewhere near #Gitem 76543#n. I went through mine last night: fourteen "
+             .. "thousand fish, as many shells, and more bottles than I care to explain #1",
+           "#RRed#n sky at night, #Bsailor's#n #Ydelight#n #4",
+         }
+         function fill(item, index)
+           item.name = tostring(index)
+           item:FindChild("Sender"):GetComponent(UILabel).text = "Sailor " .. index
+           item:FindChild("Text"):GetComponent(EmojiAnimationController)
+             :SetEmojiText(said[index * 7 % #said + 1])
+         end
+         list:SetInitCallBack(function()
+           list.ScrollView:MoveRelative(Vector3(0, list.UserTotalNum * 400, 0))
+           list.ScrollView:SetDragAmount(0, 1)
+         end)
+         list:InitScroll(300000, fill))");
+  Step(4);
+  std::vector<Rect> bubbles = Bubbles();
+  ASSERT_GE(bubbles.size(), 4u);
+  EXPECT_EQ(*std::ranges::max_element(list->ItemsObjPos()), 299'999);
+  for (size_t i = 1; i < bubbles.size(); ++i) {
+    EXPECT_NEAR(bubbles[i - 1].y - MaxOf(bubbles[i]).y, 8, 0.01) << i;
+  }
+  float view_bottom = list->ScrollViewPanel->RectIn(&root->transform()).y;
+  EXPECT_NEAR(bubbles.back().y, view_bottom, 0.01);
+  TakePicture();
 }
 
 }  // namespace
