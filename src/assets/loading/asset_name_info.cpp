@@ -38,7 +38,7 @@ std::string BundleOf(std::string_view path, std::string_view group) {
 AssetNameInfo AssetNameInfo::InBaseLanguage(const std::string& assetPath) {
   size_t slash = assetPath.find('/');
   if (slash == 0 || slash == assetPath.npos) return {};
-  std::string group_name = assetPath.substr(0, std::min(slash, assetPath.find('_')));
+  std::string group_name(GroupNameOf(assetPath));
   std::optional<ResGroup> group = ParseResGroup(group_name);
   if (!group) {
     throw std::invalid_argument(fmt::format("the asset path {} begins with no group", assetPath));
@@ -61,5 +61,10 @@ AssetNameInfo AssetNameInfo::ParseAssetPath(const std::string& assetPath) {
 }
 
 void AssetNameInfo::ClearNameInfo() { Slot<NameCache>().by_path.clear(); }
+
+std::string_view AssetNameInfo::GroupNameOf(std::string_view assetPath) {
+  std::string_view folder = assetPath.substr(0, assetPath.find('/'));
+  return folder.substr(0, folder.find('_'));
+}
 
 }  // namespace skiff::AssetPipeline

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/helpers/res_group.h"
 
@@ -21,6 +22,9 @@ struct AssetNameInfo {
   // The same, but a texture's bundle is the current language's variant of it. Results are cached.
   static AssetNameInfo ParseAssetPath(const std::string& assetPath);
   static void ClearNameInfo();
+
+  // The group's name in a path: its first folder, up to any "_".
+  static std::string_view GroupNameOf(std::string_view assetPath);
 
   ResGroup resGroup = ResGroup::None;
   std::string bundleName;

@@ -1,6 +1,7 @@
 #include "assets/loading/resource_manager.h"
 
 #include "assets/loading/asset_bundle_info.h"
+#include "assets/loading/asset_name_info.h"
 #include "assets/loading/asset_type.h"
 #include "assets/loading/current_content.h"
 #include "core/helpers/res_group.h"
@@ -41,7 +42,7 @@ auto ByPath(const std::string& path, Load load) {
                                   "Utils.GetResourcesData loads");
     }
     std::string folder = path.substr(0, path.find('/'));
-    if (!ParseResGroup(folder.substr(0, folder.find('_'))) && Resources::IsFolder(folder)) {
+    if (!ParseResGroup(AssetNameInfo::GroupNameOf(path)) && Resources::IsFolder(folder)) {
       throw std::invalid_argument(path + " is not one of the package's built-in resources");
     }
     throw;
