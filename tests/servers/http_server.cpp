@@ -51,6 +51,14 @@ struct HttpServer::State {
       response.body = std::move(reply.body);
       return;
     }
+    if (reply.fault == Reply::Fault::Close) {
+      auto provide = [reply](size_t, httplib::DataSink& sink) {
+        sink.write(reply.body.data(), reply.body.size() / 2);
+        return false;  // which closes the connection
+      };
+      response.set_header("Connection", "close");
+      return response.set_content_provider("application/octet-stream", provide);
+    }
     auto provide = [this, reply](size_t, size_t, httplib::DataSink& sink) {
       size_t half = reply.body.size() / 2;
       sink.write(reply.body.data(), half);

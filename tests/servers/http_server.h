@@ -28,8 +28,9 @@ struct ServedRequest {
 };
 
 struct Reply {
-  // Both strike after the headers and half of the body. A stall lasts until `EndStalls`.
-  enum class Fault { None, Reset, Stall };
+  // Each strikes after the headers and half of the body. A stall lasts until `EndStalls`. A close
+  // ends the connection cleanly, with a body that has no stated length.
+  enum class Fault { None, Reset, Stall, Close };
 
   int status = 200;
   Bytes body;

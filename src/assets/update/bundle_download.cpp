@@ -20,9 +20,15 @@ std::string UrlOf(const ResInfo& entry, const std::string& remote_root) {
   return remote_root + ReplaceAll(EscapeUrl(entry.GetRemotePath("")), "%2F", "/");
 }
 
+// Without a digest, the size is the check: a CDN that sends no length and closes early would
+// otherwise leave a bundle cut short for good. A size of 0 states none.
 DownloadTarget TargetFor(const ResInfo& entry, const std::string& path, Durability durability) {
   DownloadTarget target{.path = path, .durability = durability, .size = entry.size};
-  if (!entry.MD5.empty()) target.md5 = entry.MD5;
+  if (!entry.MD5.empty()) {
+    target.md5 = entry.MD5;
+  } else if (entry.size > 0) {
+    target.length = entry.size;
+  }
   return target;
 }
 

@@ -1,5 +1,6 @@
-// The updater's one way of getting a file. Network errors and silence are tried again; an error
-// status, an error page, a wrong digest and a failed write are final.
+// The updater's one way of getting a file. Network errors, silence and a body of another length
+// than the target's are tried again; an error status, an error page, a wrong digest and a failed
+// write are final.
 //
 //   Download download(url);
 //   auto transfer = download.Run();

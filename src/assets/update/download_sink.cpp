@@ -1,5 +1,7 @@
 #include "assets/update/download_sink.h"
 
+#include <fmt/core.h>
+
 #include "net/http/error_page.h"
 
 namespace skiff::AssetPipeline {
@@ -14,6 +16,7 @@ constexpr size_t kMostPending = 1 << 20;
 void DownloadSink::Append(BytesView bytes) {
   if (body.empty()) body.reserve(std::clamp<int64_t>(target_.size, 0, kMostPending));
   body.append(bytes);
+  length_ += std::ssize(bytes);
   if (target_.path.empty() || body.size() < kMostPending) return;
   Inspect();
   Write(false);
@@ -22,6 +25,11 @@ void DownloadSink::Append(BytesView bytes) {
 void DownloadSink::Finish() {
   Inspect();
   if (target_.md5) md5 = hasher_.Finish();
+  // An error page keeps its own failure.
+  if (target_.length && length_ != *target_.length && !error_page) {
+    throw std::length_error(
+        fmt::format("The body has {} bytes instead of {}", length_, *target_.length));
+  }
   bool sound = !error_page && md5 == target_.md5.value_or("");
   if (sound && !target_.path.empty()) Write(true);
   file_.reset();

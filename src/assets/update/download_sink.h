@@ -1,6 +1,6 @@
 // Checks and stores the body of one download attempt, off the main thread. A body bound for a file
 // never holds more than about a megabyte of memory, and gets its final name only when it is whole
-// and has the right digest.
+// and has the right digest and length.
 #pragma once
 
 #include <optional>
@@ -17,6 +17,9 @@ struct DownloadTarget {
   std::string path;                // empty keeps the body in memory
   Durability durability = Durability::Now;
   int64_t size = 0;  // lets a body be longer than is otherwise allowed
+  // What the body's length must be. A body of another is cut short or not this file, and fails
+  // like a network error.
+  std::optional<int64_t> length;
 };
 
 class DownloadSink : public WebSink {
@@ -38,6 +41,7 @@ class DownloadSink : public WebSink {
 
   const DownloadTarget target_;
   MD5Hashing::Hasher hasher_;
+  int64_t length_ = 0;
   std::optional<FileReplacement> file_;
 };
 

@@ -96,6 +96,31 @@ TEST_F(MiniPackageTest, OnDemandWaitsForTheDependenciesAndKeepsAFailedOneListed)
   EXPECT_THAT(errors, ElementsAre());
 }
 
+TEST_F(MiniPackageTest, ABundleCutShortWithoutADigestStaysListed) {
+  ResConfig packaged = ResConfig::ReadFile(ReadFile(package / "resConfig.jz"));
+  packaged.GetResInfo("late/d")->MD5 = "";
+  package.Write("resConfig.jz", packaged.ToBytes());
+  ASSERT_TRUE(Launch());
+  std::string path = BundleUrlPath(first, "late/d");
+  server.On(path, {.body = first.CdnFile("late/d"), .fault = Reply::Fault::Close});
+  mini().AutoUpgrade = AutoUpgradeType::ALL;
+  auto fetch = [&] {
+    bool done = false;
+    mini().SlientDownloadMiniRes("late/d", [&] { done = true; });
+    return DriveUntil([&] { return done; });
+  };
+  ASSERT_TRUE(fetch());
+  EXPECT_TRUE(TakeError("DownloadMinResTask: " + server.Url(path) + " failed"));
+  EXPECT_EQ(server.Count(path), 3);
+  EXPECT_TRUE(mini().ValidateMiniRes("late/d"));
+  EXPECT_FALSE(FileHelper::IsExist(data / ("gameres/" + first.FileOf("late/d"))));
+
+  server.Forget(path);
+  ASSERT_TRUE(fetch());
+  EXPECT_FALSE(mini().ValidateMiniRes("late/d"));
+  EXPECT_EQ(ReadFile(data / ("gameres/" + first.FileOf("late/d"))), first.bundles["late/d"]);
+}
+
 TEST_F(MiniPackageTest, ABulkRunWithAFailureWaitsUntilItIsStopped) {
   ASSERT_TRUE(Launch());
   std::string path = BundleUrlPath(first, "late/l");

@@ -19,6 +19,8 @@ enum class Fault {
   Refused,
   Reset,
   Stalled,
+  CutShort,
+  TooLong,
   NotFound,
   Unavailable,
   ErrorPage,
@@ -26,6 +28,7 @@ enum class Fault {
   WrongDigest,
   FailedWrite,
   BadZip,
+  ZipCutShort,
   EscapingZip,
   ZipWithoutTheBundle,
   ZerosBesideTheBundle,
@@ -45,12 +48,16 @@ struct FaultCase {
 
 class BundleFaultTest : public UpdateTest, public testing::WithParamInterface<FaultCase> {
  protected:
-  // Without a digest, only the fault itself stands between a bad body and the cache.
+  // Without a digest, only the fault itself and the size stand between a bad body and the cache.
   BundleFaultTest() {
     on_boot = [] { ZipManager::Instance()->limits = kZipLimits; };
-    if (fault == Fault::WrongDigest) return;
+    if (fault != Fault::WrongDigest) PublishWithoutDigest(second.Entry(bundle).size);
+  }
+
+  void PublishWithoutDigest(int64_t size) {
     ResConfig manifest = second.Manifest();
     manifest.GetResInfo(bundle)->MD5 = "";
+    manifest.GetResInfo(bundle)->size = size;
     cdn.Write(kRoot + "/resconfig/resConfig_2.jz", manifest.ToBytes());
   }
 
@@ -64,6 +71,11 @@ class BundleFaultTest : public UpdateTest, public testing::WithParamInterface<Fa
         return {.body = body, .fault = Reply::Fault::Reset};
       case Fault::Stalled:
         return {.body = body, .fault = Reply::Fault::Stall};
+      case Fault::CutShort:
+      case Fault::ZipCutShort:
+        return {.body = body, .fault = Reply::Fault::Close};
+      case Fault::TooLong:
+        return {.body = body + "!"};
       case Fault::NotFound:
         return {404, "no such file"};
       case Fault::Unavailable:
@@ -122,7 +134,11 @@ TEST_P(BundleFaultTest, EndsInItsMessageAndTheNextLaunchFetchesOnlyThatBundle) {
   updater().StartCheckOutGameRes([&](bool) { finished = true; });
   ASSERT_TRUE(DriveUntil([&] { return finished; }));
 
-  server.On(url_path, FaultyReply());
+  Reply reply = FaultyReply();
+  // A damaged archive of the size that the manifest states reaches the unpacking.
+  if (fault >= Fault::BadZip && fault != Fault::ZipCutShort)
+    PublishWithoutDigest(reply.body.size());
+  server.On(url_path, reply);
   each_frame = [&] { SkipStalls(); };
   EXPECT_FALSE(Launch());
   std::string message = ReplaceAll(GetParam().message, "URL", server.Url(url_path));
@@ -135,6 +151,7 @@ TEST_P(BundleFaultTest, EndsInItsMessageAndTheNextLaunchFetchesOnlyThatBundle) {
 
   each_frame = nullptr;
   server.Forget(url_path);
+  if (fault >= Fault::BadZip) PublishWithoutDigest(second.Entry(bundle).size);
   if (fault == Fault::FailedWrite) fs::remove(path);
   ASSERT_TRUE(Launch());
   EXPECT_EQ(server.Count(kRoot + "/res/"), 1);
@@ -147,6 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
         {"Refused", Fault::Refused, 3, "Load url error:URL"},
         {"Reset", Fault::Reset, 3, "Load url error:URL"},
         {"Stalled", Fault::Stalled, 3, "Load url error:URL"},
+        {"CutShort", Fault::CutShort, 3, "Load url error:URL"},
+        {"TooLong", Fault::TooLong, 3, "Load url error:URL"},
         {"NotFound", Fault::NotFound, 1, "Load url error:URL"},
         {"Unavailable", Fault::Unavailable, 1, "Load url error:URL"},
         {"ErrorPage", Fault::ErrorPage, 1, "Load url error:URL"},
@@ -154,6 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"WrongDigest", Fault::WrongDigest, 1, "url:URL MD5值不匹配\n"},
         {"FailedWrite", Fault::FailedWrite, 1, "Save Asset Error: PATH\n"},
         {"BadZip", Fault::BadZip, 1, "ZipExtract url:URL error:"},
+        {"ZipCutShort", Fault::ZipCutShort, 3, "Load url error:URL"},
         {"EscapingZip", Fault::EscapingZip, 1, "ZipExtract url:URL error:"},
         {"ZipWithoutTheBundle", Fault::ZipWithoutTheBundle, 1, "ZipExtract url:URL error:"},
         {"ZerosBesideTheBundle", Fault::ZerosBesideTheBundle, 1, "ZipExtract url:URL error:"},
@@ -221,6 +241,29 @@ TEST_F(UpdateTest, APassingFaultCostsOnlyARetry) {
   ExpectInstalled(second);
   Quit();
   EXPECT_EQ(std::distance(fs::directory_iterator(data / "gameres/model"), {}), 1);
+}
+
+// A server that states no length and closes early cuts a bundle short; without a digest, the size
+// that the manifest states tells. A size of 0 states none, and a digest is checked alone.
+TEST_F(UpdateTest, ABundleWithoutADigestIsTakenOnlyAtItsSize) {
+  ResConfig manifest = second.Manifest();
+  manifest.GetResInfo("model/hero")->MD5 = "";
+  manifest.GetResInfo("model/hero")->size = 0;
+  manifest.GetResInfo("audio/theme")->MD5 = "";
+  manifest.GetResInfo("ui/main")->size = 1;
+  cdn.Write(kRoot + "/resconfig/resConfig_2.jz", manifest.ToBytes());
+  for (std::string bundle : {"model/hero", "audio/theme", "ui/main"}) {
+    std::string path = BundleUrlPath(second, bundle);
+    server.Handle(path, [this, path, bundle](const ServedRequest&) {
+      bool cut = bundle == "audio/theme" && server.Count(path) == 1;
+      return Reply{.body = second.CdnFile(bundle),
+                   .fault = cut ? Reply::Fault::Close : Reply::Fault::None};
+    });
+  }
+  ASSERT_TRUE(Launch());
+  ExpectInstalled(second);
+  EXPECT_EQ(server.Count(BundleUrlPath(second, "audio/theme")), 2);
+  EXPECT_EQ(server.Count(kRoot + "/res/"), 4);
 }
 
 TEST_F(UpdateTest, AZippedBundleGoesToDiskAsItArrivesAndLeavesNothingBehind) {
