@@ -48,21 +48,35 @@ bool ReachesItself(const ResManifest& manifest, const ResInfo& start) {
 }  // namespace
 
 ResConfig ResConfig::ReadFile(BytesView bytes, bool isCompress) {
-  auto source = std::make_shared<const Bytes>(isCompress ? Inflate(bytes, DeflateWrapper::Zlib)
-                                                         : Bytes(bytes));
-  ByteReader reader(*source);
-  reader.ReadText();  // any header will do
-  ResConfig config;
-  config.Version = reader.Read<int32_t>();
-  config.svnVersion = reader.Read<int32_t>();
-  config.lz4CRC = reader.Read<uint32_t>();
-  config.lzmaCRC = reader.Read<uint32_t>();
-  config.BuildTime = reader.Read<int64_t>();
-  config.compressType = reader.Read<CompressType>();
-  config.TotalFileSize = reader.Read<int64_t>();
-  config.isMiniRes = reader.Read<uint8_t>() != 0;
-  config.Manifest = ResManifest::Read(reader, source);
-  return config;
+  std::string_view part = "the file";
+  try {
+    auto source = std::make_shared<const Bytes>(isCompress ? Inflate(bytes, DeflateWrapper::Zlib)
+                                                           : Bytes(bytes));
+    ByteReader reader(*source);
+    ResConfig config;
+    auto read = [&](std::string_view field, auto& value) {
+      part = field;
+      value = reader.Read<std::remove_reference_t<decltype(value)>>();
+    };
+    part = "the header";
+    reader.ReadText();  // any header will do
+    read("Version", config.Version);
+    read("svnVersion", config.svnVersion);
+    read("lz4CRC", config.lz4CRC);
+    read("lzmaCRC", config.lzmaCRC);
+    read("BuildTime", config.BuildTime);
+    read("compressType", config.compressType);
+    read("TotalFileSize", config.TotalFileSize);
+    uint8_t mini = 0;
+    read("isMiniRes", mini);
+    config.isMiniRes = mini != 0;
+    part = {};
+    config.Manifest = ResManifest::Read(reader, source);
+    return config;
+  } catch (const FormatError& refusal) {
+    if (part.empty()) throw;
+    throw FormatError(fmt::format("{}: {}", part, refusal.what()));
+  }
 }
 
 Bytes ResConfig::ToBytes(bool compress) const {

@@ -12,7 +12,8 @@
 namespace skiff::AssetPipeline {
 
 struct ResConfig {
-  // Throws when the bytes are damaged, or a bundle's name would lead out of its folder.
+  // Throws `FormatError` when the bytes are damaged, or a bundle's name would lead out of its
+  // folder. Its message names the field or bundle that refuses them, and the value as written.
   static ResConfig ReadFile(BytesView bytes, bool isCompress = true);
   Bytes ToBytes(bool compress = true) const;
   // These two throw when the file cannot be written.

@@ -1,5 +1,7 @@
 #include "assets/formats/res_manifest.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -26,31 +28,44 @@ bool HasEmptyStep(std::string_view name) {
 
 // An entry as the file has it, with texts that point into the file's bytes.
 struct PackedEntry {
-  explicit PackedEntry(ByteReader& reader)
-      : name(reader.ReadText()),
-        crc(reader.Read<uint32_t>()),
-        hash(reader.ReadText()),
-        remote_type(reader.Read<CompressType>()),
-        md5(reader.ReadText()),
-        size(reader.Read<int64_t>()),
-        packaged(reader.Read<uint8_t>() != 0),
-        preload(reader.Read<uint8_t>() != 0),
-        dependency_count(reader.ReadCount()) {}
+  // `field` follows the reading, so that a refusal can name the field that it is about.
+  void Read(ByteReader& reader, std::string_view& field) {
+    field = "bundleName";
+    name = reader.ReadText();
+    field = "CRC";
+    crc = reader.Read<uint32_t>();
+    field = "Hash";
+    hash = reader.ReadText();
+    field = "remoteZipType";
+    remote_type = reader.Read<CompressType>();
+    field = "MD5";
+    md5 = reader.ReadText();
+    field = "size";
+    size = reader.Read<int64_t>();
+    field = "isPackageRes";
+    packaged = reader.Read<uint8_t>() != 0;
+    field = "preload";
+    preload = reader.Read<uint8_t>() != 0;
+    field = "Dependencies";
+    dependency_count = reader.ReadCount();
+  }
 
   std::string_view name;
-  uint32_t crc;
+  uint32_t crc = 0;
   std::string_view hash;
-  CompressType remote_type;
+  CompressType remote_type{};
   std::string_view md5;
-  int64_t size;
-  bool packaged;
-  bool preload;
-  size_t dependency_count;  // their names follow
+  int64_t size = 0;
+  bool packaged = false;
+  bool preload = false;
+  size_t dependency_count = 0;  // their names follow
 };
 
 ResInfo Unpack(BytesView bytes) {
   ByteReader reader(bytes);
-  PackedEntry packed(reader);
+  std::string_view field;
+  PackedEntry packed;
+  packed.Read(reader, field);
   ResInfo entry{std::string(packed.name), packed.crc,  std::string(packed.hash), packed.remote_type,
                 std::string(packed.md5),  packed.size, packed.packaged,          packed.preload};
   entry.Dependencies.resize(packed.dependency_count);
@@ -58,26 +73,54 @@ ResInfo Unpack(BytesView bytes) {
   return entry;
 }
 
+// The name as written, in quotes, with whatever would not print escaped.
+std::string Quoted(std::string_view name) { return fmt::format("{:?}", name); }
+
+// Checks and indexes the entry at `index`, or says what refuses it: the field, and the value as
+// written. A bundle is named by its index while its name is what is wrong.
+void ReadEntry(ByteReader& reader, size_t index, ResManifest::Packed& packed) {
+  ByteReader at_entry = reader;
+  PackedEntry entry;
+  std::string_view field;
+  auto refuse = [&](std::string_view why) {
+    throw FormatError(field == "bundleName"
+                          ? fmt::format("the bundle at index {}{}", index, why)
+                          : fmt::format("the bundle {}{}", Quoted(entry.name), why));
+  };
+  auto refuse_name = [&](std::string_view why) {
+    field = "bundleName";
+    refuse(fmt::format(", {}, {}", Quoted(entry.name), why));
+  };
+  try {
+    entry.Read(reader, field);
+    for (size_t i = 0; i < entry.dependency_count; ++i) reader.ReadText();
+  } catch (const FormatError& failure) {
+    refuse(fmt::format(": its {}: {}", field, failure.what()));
+  }
+
+  if (!StaysInside(entry.name)) refuse_name("would lie outside its folder");
+  if (HasEmptyStep(entry.name)) refuse_name("has an empty step");
+  // Also keeps the sizes of a whole manifest from adding up to more than an int64 holds.
+  if (entry.size < 0 || entry.size > kLargestBundle) {
+    refuse(fmt::format(" has an impossible size: {} bytes, where a bundle's file has 0 to {}",
+                       entry.size, kLargestBundle));
+  }
+  BytesView bytes = at_entry.Take(at_entry.remaining() - reader.remaining());
+  if (!packed.emplace(entry.name, bytes).second) refuse_name("is listed twice");
+}
+
 }  // namespace
 
 ResManifest ResManifest::Read(ByteReader& reader, std::shared_ptr<const Bytes> source) {
   ResManifest manifest;
-  size_t count = reader.ReadCount(kLeastEntrySize);
-  manifest.packed_.reserve(count);
-  for (; count > 0; --count) {
-    ByteReader at_entry = reader;
-    PackedEntry entry(reader);
-    for (size_t i = 0; i < entry.dependency_count; ++i) reader.ReadText();
-    auto refuse = [&](const char* why) {
-      throw FormatError("the bundle \"" + std::string(entry.name) + "\" " + why);
-    };
-    if (!StaysInside(entry.name)) refuse("would lie outside its folder");
-    if (HasEmptyStep(entry.name)) refuse("has an empty step");
-    // Also keeps the sizes of a whole manifest from adding up to more than an int64 holds.
-    if (entry.size < 0 || entry.size > kLargestBundle) refuse("has an impossible size");
-    BytesView bytes = at_entry.Take(at_entry.remaining() - reader.remaining());
-    if (!manifest.packed_.emplace(entry.name, bytes).second) refuse("is listed twice");
+  size_t count = 0;
+  try {
+    count = reader.ReadCount(kLeastEntrySize);
+  } catch (const FormatError& failure) {
+    throw FormatError(std::string("the count of bundles: ") + failure.what());
   }
+  manifest.packed_.reserve(count);
+  for (size_t index = 0; index < count; ++index) ReadEntry(reader, index, manifest.packed_);
   manifest.source_ = std::move(source);
   return manifest;
 }

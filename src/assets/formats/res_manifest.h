@@ -17,8 +17,10 @@ namespace skiff::AssetPipeline {
 class ResManifest {
  public:
   using Map = std::map<std::string, ResInfo, std::less<>>;
+  using Packed = std::unordered_map<std::string_view, BytesView>;
 
-  // Reads the count and the entries; `reader` walks over `source`. Throws `FormatError`.
+  // Reads the count and the entries; `reader` walks over `source`. Throws `FormatError`, which
+  // names the entry and the value that refuse the manifest.
   static ResManifest Read(ByteReader& reader, std::shared_ptr<const Bytes> source);
   void Write(ByteWriter& writer) const;
 
@@ -38,7 +40,7 @@ class ResManifest {
  private:
   std::shared_ptr<const Bytes> source_;
   // Each entry is in one of these two.
-  mutable std::unordered_map<std::string_view, BytesView> packed_;
+  mutable Packed packed_;
   mutable Map unpacked_;
 };
 

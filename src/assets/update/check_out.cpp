@@ -13,7 +13,9 @@ namespace {
 ResConfig ParsePackagedManifest(UpdateRun& run, BytesView bytes) {
   try {
     return ResConfig::ReadFile(bytes);
-  } catch (const std::exception&) {
+  } catch (const std::exception& refusal) {
+    GameDebug::LogError(fmt::format("{}/{}: {}", GameResPath::packageResUrlRoot(),
+                                    GameResPath::RESCONFIG_FILE, refusal.what()));
     run.ThrowFatalException(LocalText(kNoPackagedManifestText));
   }
 }

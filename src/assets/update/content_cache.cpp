@@ -38,6 +38,16 @@ bool IsStale(const std::string& path, const std::string& root, const ResConfig& 
   return !entry || entry->GetABPath(root) != path;
 }
 
+// A refusal names the file.
+ResConfig ReadManifest(const std::string& path) {
+  Bytes bytes = ReadFile(path);
+  try {
+    return ResConfig::ReadFile(bytes);
+  } catch (const FormatError& refusal) {
+    throw FormatError(path + ": " + refusal.what());
+  }
+}
+
 }  // namespace
 
 void LoggingFailure(const std::function<void()>& action) {
@@ -61,8 +71,9 @@ void ContentCache::LoadManifest() {
   std::string path = PathOf(GameResPath::RESCONFIG_FILE);
   std::optional<ResConfig> loaded;
   try {
-    if (FileHelper::IsExist(path)) loaded = ResConfig::ReadFile(ReadFile(path));
-  } catch (const std::exception&) {
+    if (FileHelper::IsExist(path)) loaded = ReadManifest(path);
+  } catch (const std::exception& refusal) {
+    GameDebug::LogError(refusal.what());
     GameDebug::LogError("resConfig has Error, copy from package");
   }
   SetManifest(std::move(loaded));
@@ -126,7 +137,7 @@ std::optional<ResConfig> ContentCache::PatchBase() {
   std::optional<ResConfig> base;
   LoggingFailure([&] {
     std::string path = PathOf(kPatchBaseFile);
-    if (FileHelper::IsExist(path)) base = ResConfig::ReadFile(ReadFile(path));
+    if (FileHelper::IsExist(path)) base = ReadManifest(path);
     // The run that completed its patch may have been killed before it could drop it.
     if (base && base->Version != manifest().Version) {
       base.reset();

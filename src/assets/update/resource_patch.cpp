@@ -112,8 +112,9 @@ Routine ResourcePatch::FetchLastestResConfig(OnFinish on_finish) {
   ResConfig latest;
   try {
     latest = ResConfig::ReadFile(download.body);
-  } catch (const std::exception&) {
+  } catch (const std::exception& refusal) {
     GameDebug::Log("Fetch resConfig is null");
+    GameDebug::LogError(download.url + ": " + refusal.what());
     run_.ThrowFatalException(LocalText(kNoManifestText));
   }
   mini_package_.AutoUpgrade = UpdateRun::OnWifi() ? AutoUpgradeType::WIFI : AutoUpgradeType::NONE;

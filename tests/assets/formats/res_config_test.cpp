@@ -94,6 +94,100 @@ TEST_F(ResConfigTest, RefusesDamagedAndHostileFiles) {
   }
 }
 
+// Each refusal names the field or the bundle, by its name or, when the name is what is wrong, by
+// its index, and the value as written.
+TEST_F(ResConfigTest, SaysWhyItRefusesAFile) {
+  Bytes sound = ManifestOf({{"a/one", {"a/two"}}, {"a/two", {}}}).ToBytes(false);
+  auto changed = [&](BytesView from, BytesView to) {
+    return Bytes(sound).replace(sound.find(from), from.size(), to);
+  };
+  auto sized = [](int64_t size) {
+    ResConfig config;
+    config.Manifest.Set({.bundleName = "a/one", .size = size});
+    return config.ToBytes(false);
+  };
+  const std::pair<Bytes, std::string> kCases[] = {
+      {changed("\2\0\0\0\5a/one"s, "\xFF\xFF\xFF\x7F\5a/one"),
+       "the count of bundles: a count of 2147483647 exceeds the"},
+      {changed("\5a/one",
+               "\x7F"
+               "a/one"),
+       "the bundle at index 0: its bundleName: cut short: 127 bytes wanted"},
+      {changed("\5a/one", "\xFF\xFF\xFF\xFF\xFF"),
+       "the bundle at index 0: its bundleName: the length of a text is longer than five bytes"},
+      {changed("\1\0\0\0\5a/two"s, "\xFF\xFF\xFF\xFF\5a/two"),
+       "the bundle \"a/one\": its Dependencies: a count of -1 exceeds"},
+      {changed("\1\0\0\0\5a/two"s, "\1\0\0\0\x7F"s + "a/two"),
+       "the bundle \"a/one\": its Dependencies: cut short: 127 bytes wanted"},
+      {changed("a/one", "../on"), "the bundle at index 0, \"../on\", would lie outside its folder"},
+      {changed("a/one", "/\1one"), "the bundle at index 0, \"/\\x01one\", would lie outside"},
+      {changed("a/one", "a//on"), "the bundle at index 0, \"a//on\", has an empty step"},
+      {changed("a/one", "a/two"), "the bundle at index 1, \"a/two\", is listed twice"},
+      {sized(kLargestBundle + 1),
+       "the bundle \"a/one\" has an impossible size: 1146765993 bytes, where a bundle's file has "
+       "0 to 1146765992"},
+      {sized(-1), "the bundle \"a/one\" has an impossible size: -1 bytes"},
+  };
+  for (const auto& [bytes, refusal] : kCases) {
+    try {
+      ResConfig::ReadFile(bytes, false);
+      ADD_FAILURE() << "accepted: " << refusal;
+    } catch (const FormatError& error) {
+      EXPECT_THAT(error.what(), testing::StartsWith(refusal));
+    }
+  }
+  auto refusal_of = [](BytesView bytes) -> std::string {
+    try {
+      ResConfig::ReadFile(bytes, false);
+    } catch (const FormatError& error) {
+      return error.what();
+    }
+    return "accepted";
+  };
+  // Each cut names the field that it falls in: those of the manifest, and those of its last bundle,
+  // which the count of bundles lets through.
+  Bytes whole = ManifestOf({{"a/" + std::string(100, 'x'), {}}, {"b/two", {"c"}}}).ToBytes(false);
+  using Fields = std::vector<std::pair<std::string, size_t>>;
+  auto expect_cuts = [&](size_t at, const Fields& fields, const std::string& entry) {
+    for (const auto& [field, size] : fields) {
+      std::string prefix = entry.empty() ? field + ": cut short" : entry + ": its " + field + ": ";
+      if (field == "bundleName") prefix = "the bundle at index 1: its bundleName: ";
+      for (size_t end = at + size; at < end; ++at) {
+        EXPECT_THAT(refusal_of(whole.substr(0, at)), testing::StartsWith(prefix)) << at;
+      }
+    }
+  };
+  expect_cuts(0,
+              {{"the header", 5},
+               {"Version", 4},
+               {"svnVersion", 4},
+               {"lz4CRC", 4},
+               {"lzmaCRC", 4},
+               {"BuildTime", 8},
+               {"compressType", 4},
+               {"TotalFileSize", 8},
+               {"isMiniRes", 1}},
+              "");
+  expect_cuts(whole.rfind("\5b/two"),
+              {{"bundleName", 6},
+               {"CRC", 4},
+               {"Hash", 1},
+               {"remoteZipType", 4},
+               {"MD5", 1},
+               {"size", 8},
+               {"isPackageRes", 1},
+               {"preload", 1},
+               {"Dependencies", 4 + 2}},
+              "the bundle \"b/two\"");
+
+  try {
+    ResConfig::ReadFile("nonsense");
+    ADD_FAILURE();
+  } catch (const FormatError& error) {
+    EXPECT_STREQ(error.what(), "the file: damaged compressed data: incorrect header check");
+  }
+}
+
 TEST_F(ResConfigTest, ACopyIsEditedApartFromItsOriginal) {
   std::optional<ResConfig> original = ManifestOf({{"a", {}}, {"b", {}}, {"c", {"a"}}, {"d", {}}});
   ResConfig copy = *original;

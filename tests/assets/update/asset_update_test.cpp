@@ -158,11 +158,13 @@ TEST_F(UpdateTest, ADamagedManifestIsReplacedUnlessItIsThePackages) {
   data.Write("resConfig.jz", "damaged");
   ASSERT_TRUE(Launch());
   EXPECT_TRUE(TakeError("resConfig has Error, copy from package"));
+  EXPECT_TRUE(TakeError(data / "resConfig.jz: the file: damaged compressed data"));
   ExpectInstalled(second);
 
   package.Write("resConfig.jz", "damaged");
   EXPECT_FALSE(Launch());
   EXPECT_THAT(errors, ElementsAre("包内资源配置信息丢失，请重新下载游戏"));
+  EXPECT_TRUE(TakeError("file://" + package / "resConfig.jz: the file: damaged compressed data"));
   fs::remove(package / "resConfig.jz");
   EXPECT_FALSE(Launch());
   EXPECT_THAT(errors,

@@ -7,6 +7,7 @@
 #include "assets/update/zip_manager.h"
 #include "core/files/file_helper.h"
 #include "engine/base/text.h"
+#include "engine/content/bundle_file.h"
 
 namespace skiff::AssetPipeline {
 namespace {
@@ -192,7 +193,7 @@ TEST_F(UpdateTest, AFaultInAnyRecordEndsInItsMessage) {
   const Reply kNonsense{.body = "nonsense"};
   // The body of a bundle that is larger than a bundle can be would never end.
   ResConfig claiming = second.Manifest();
-  claiming.GetResInfo("audio/theme")->size = int64_t(1) << 37;
+  claiming.GetResInfo("audio/theme")->size = kLargestBundle + 1;
   // Its file would be swept away as soon as it had arrived.
   ResConfig stepping = second.Manifest();
   stepping.Manifest.Set({.bundleName = "config//hello", .CRC = 1});
@@ -224,6 +225,15 @@ TEST_F(UpdateTest, AFaultInAnyRecordEndsInItsMessage) {
     EXPECT_FALSE(Launch()) << test.path;
     EXPECT_THAT(errors, ElementsAre(StartsWith(test.message))) << test.path;
     server.Forget(test.path);
+  }
+  // The dialog sends the player to check the network; the log says what was wrong.
+  EXPECT_EQ(CountLogged("Fetch resConfig is null"), 3);
+  for (std::string refusal : {
+           "the file: damaged compressed data",
+           "the bundle \"audio/theme\" has an impossible size: 1146765993 bytes",
+           "the bundle at index 1, \"config//hello\", has an empty step",
+       }) {
+    EXPECT_TRUE(Logged("/resconfig/resConfig_2.jz: " + refusal)) << refusal;
   }
   ASSERT_TRUE(Launch());
   ExpectInstalled(second);
