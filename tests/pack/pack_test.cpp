@@ -39,11 +39,21 @@ class PackTest : public EngineTest {
     second.Write("assets/Config/Items.txt", "sword");
     second.Write("scripts/main.lua", "return 2");
     resources.Write("Fonts/Main.ttf", "font");
-    for (auto name : {"Scenes/Loading.scene", "Built-inAssets/GameLoadingView.prefab",
-                      "Built-inAssets/NativeDialogueView.prefab"}) {
-      resources.Write(name, "{}");
-    }
+    for (const char* name : kStartUpResources) resources.Write(name, "{}");
   }
+
+  // What the player loads before any script runs.
+  static constexpr const char* kStartUpResources[] = {
+      "Scenes/Loading.scene",
+      "Built-inAssets/GameLoadingView.prefab",
+      "Built-inAssets/AgreementView.prefab",
+      "Built-inAssets/AgreementShowView.prefab",
+      "Built-inAssets/NativeDialogueView.prefab",
+      "Built-inAssets/Atlas.prefab",
+      "Built-inAssets/Shapes.png",
+      "Shaders/UI/TransparentColored.shader",
+      "Shaders/UI/FontText.shader",
+  };
 
   static ResConfig Manifest(const std::string& path) { return ResConfig::ReadFile(ReadFile(path)); }
 
@@ -193,41 +203,38 @@ TEST_F(PackTest, RefusesSourcesThatWouldNotLoadAndWritesNothing) {
 
 // Its own library packs what the tests need; the program makes sure that a player can start it.
 TEST_F(PackTest, TheProgramRefusesAGameThatCannotStartAndSaysWhatToAdd) {
-  TempFolder scriptless, unfinished, viewless;
+  TempFolder scriptless;
   scriptless.Write("pack.json", "{}");
   scriptless.Write("scripts/other.lua", "return 0");
-  unfinished.Write("Scenes/Loading.scene", "{}");
-  unfinished.Write("Built-inAssets/GameLoadingView.prefab", "{}");
-  viewless.Write("Scenes/Loading.scene", "{}");
-  viewless.Write("Built-inAssets/NativeDialogueView.prefab", "{}");
   std::string program = BuildPath("bin/skiff-pack");
   std::string out = data / "out";
-  struct Case {
-    std::vector<std::string> options;
-    const char* complaint;
-  };
-  for (const Case& bad : {
-           Case{{"package", "--source", first.path()}, "no Scenes/Loading.scene"},
-           Case{{"package", "--source", first.path(), "--resources", unfinished.path()},
-                "no Built-inAssets/NativeDialogueView.prefab"},
-           Case{{"package", "--source", first.path(), "--resources", viewless.path()},
-                "no Built-inAssets/GameLoadingView.prefab"},
-           Case{{"package", "--source", scriptless.path(), "--resources", resources.path()},
-                "no scripts/main.lua"},
-           Case{{"publish", "--source", scriptless.path()}, "no scripts/main.lua"},
-       }) {
-    std::vector<std::string> command = {program};
-    command.insert(command.end(), bad.options.begin(), bad.options.end());
-    command.insert(command.end(), {bad.options[0] == "package" ? "--out" : "--cdn", out});
+  auto expect_refusal = [&](std::vector<std::string> command, const std::string& complaint) {
+    command.insert(command.begin(), program);
+    command.insert(command.end(), {command[1] == "package" ? "--out" : "--cdn", out});
     Process packer(command);
-    EXPECT_EQ(packer.Wait(), 1) << bad.complaint;
-    EXPECT_THAT(packer.errors(), HasSubstr(bad.complaint));
-    EXPECT_THAT(packer.errors(), HasSubstr("add"));
-    EXPECT_FALSE(FileHelper::IsExist(out) || FileHelper::IsExist(out + "/resConfig.jz"))
-        << bad.complaint;
+    EXPECT_EQ(packer.Wait(), 1) << complaint;
+    EXPECT_THAT(packer.errors(), HasSubstr(complaint));
+    EXPECT_THAT(packer.errors(), HasSubstr(": add "));
+    EXPECT_FALSE(FileHelper::IsExist(out)) << complaint;
+  };
+  expect_refusal({"package", "--source", first.path()}, "no Scenes/Loading.scene");
+  expect_refusal({"package", "--source", scriptless.path(), "--resources", resources.path()},
+                 "no scripts/main.lua");
+  expect_refusal({"publish", "--source", scriptless.path()}, "no scripts/main.lua");
+  // Each one missing, where the rest are split between two folders.
+  for (const char* missing : kStartUpResources) {
+    TempFolder some, others;
+    bool half = false;
+    for (const char* name : kStartUpResources) {
+      if (name != std::string_view(missing)) ((half = !half) ? some : others).Write(name, "{}");
+    }
+    expect_refusal({"package", "--source", first.path(), "--resources", some.path(), "--resources",
+                    others.path()},
+                   "no "s + missing + ", without which the player cannot start");
   }
+
   OutputOf({program, "package", "--source", scriptless.path(), "--source", second.path(),
-            "--resources", unfinished.path(), "--resources", resources.path(), "--out", out});
+            "--resources", resources.path(), "--out", out});
   EXPECT_TRUE(FileHelper::IsExist(out + "/resources/Built-inAssets/NativeDialogueView.prefab"));
 }
 

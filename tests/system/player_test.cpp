@@ -1,5 +1,7 @@
 #include <csignal>
+#include <set>
 
+#include "core/files/game_res_path.h"
 #include "support/drawing.h"
 #include "support/virtual_display.h"
 #include "system/sample_fixture.h"
@@ -8,6 +10,7 @@ namespace skiff {
 namespace {
 
 using testing::HasSubstr;
+using namespace std::string_literals;
 using PlayerTest = SampleFixture;
 
 TEST_F(PlayerTest, APackageRunsWithoutAServerAndItsButtonAnswers) {
@@ -78,6 +81,37 @@ TEST_F(PlayerTest, AHeadlessRunSaysWhatItWaitsForAndWhatItMissed) {
   EXPECT_EQ(player.errors(), "skiff: timed out after 4 seconds\n");
 }
 
+// The player refuses a package without one of these; with no more than these, and the font, every
+// view that start-up may show draws cleanly, and in no magenta, which a missing shader gives.
+TEST_F(PlayerTest, StartUpNeedsNoMoreThanTheResourcesThatThePackageCheckAsksFor) {
+  namespace fs = std::filesystem;
+  std::set<fs::path> needed;
+  for (const char* name : GameResPath::kStartUpResources) needed.insert(name);
+  std::vector<fs::path> others;
+  for (const auto& file : fs::recursive_directory_iterator(package + "/resources")) {
+    fs::path name = fs::relative(file.path(), package + "/resources");
+    if (file.is_regular_file() && !needed.contains(name) && *name.begin() != "Fonts") {
+      others.push_back(file.path());
+    }
+  }
+  ASSERT_FALSE(others.empty());
+  for (const fs::path& file : others) fs::remove(file);
+
+  // The refusal's question over the agreement; then, agreed, the update prompt.
+  for (auto [click, shown] :
+       {std::pair("NotAgreeButton", "Message box: "), {"AgreeButton", "Update prompt: "}}) {
+    std::string screenshot = folder / (click + ".png"s);
+    Process player({BuildPath("bin/skiff"), "--package", package, "--data", data, "--headless",
+                    "--timeout", "3", "--screenshot", screenshot, "--click", click});
+    EXPECT_EQ(player.Wait(), 3);
+    EXPECT_EQ(player.errors(), "skiff: timed out after 3 seconds\n");
+    EXPECT_THAT(player.output(), HasSubstr(shown));
+    Picture picture(Image::Decode(ReadFile(screenshot)));
+    EXPECT_GT(picture.Count({0.08f, 0.62f, 0.56f}), 1000) << click;  // a button's teal
+    EXPECT_EQ(picture.Count({1, 0, 1}, 0.1f), 0) << click;
+  }
+}
+
 // A screenshot's folder is made; one that cannot be is named, with the reason, and fails the run.
 TEST_F(PlayerTest, AScreenshotThatCannotBeSavedSaysWhy) {
   std::string made = folder / "shots/new/last.png";
@@ -116,6 +150,12 @@ TEST_F(PlayerTest, WhatCannotStartSaysWhyInOneLine) {
   EXPECT_EQ(driverless.Wait(), 2);
   EXPECT_THAT(driverless.errors(), HasSubstr("skiff: cannot open a window: "));
   EXPECT_THAT(driverless.errors(), testing::Not(HasSubstr("headless")));
+
+  std::string atlas = package + "/resources/Built-inAssets/Atlas.prefab";
+  auto kept = ReadFile(atlas);
+  std::filesystem::remove(atlas);
+  expect_refusal(Player({}), "not a usable package: " + atlas + " is missing");
+  ReplaceFile(atlas, kept);
 
   ReplaceFile(package + "/Textures/PackageConfig.bytes", "[");
   expect_refusal(Player({}), "PackageConfig.bytes");

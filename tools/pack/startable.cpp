@@ -32,7 +32,8 @@ void RequireStartUpResources(const Folders& resources) {
     if (AnyHas(resources, name)) continue;
     throw std::invalid_argument(fmt::format(
         "the built-in resources have no {}, without which the player cannot start: add Skiff's "
-        "resources/ and build/release/resources/ folders with --resources",
+        "resources/ folder, and the resources/ of its build (build/PRESET/resources/), each with "
+        "--resources",
         name));
   }
 }

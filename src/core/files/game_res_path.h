@@ -31,12 +31,23 @@ inline constexpr char EXPORT_FOLDER[] = "_GameBundles";
 
 inline constexpr char AllShaderBundleName[] = "common/allshader";
 
-// The built-in resources that start-up shows before any script runs, and so cannot start without:
-// its first scene, then its two views.
+// The scene that the client starts in, among the built-in resources.
+inline constexpr char kFirstScene[] = "Scenes/Loading.scene";
+
+// The built-in resources that start-up loads before any script runs, and so cannot start without:
+// its first scene; its views, which are the loading view with its update prompts, the agreement
+// with the page that its links open, and the message box; the atlas that the views draw with and
+// its picture; and the shaders of pictures and of text, which would draw in magenta without them.
 inline constexpr const char* kStartUpResources[] = {
-    "Scenes/Loading.scene",
+    kFirstScene,
     "Built-inAssets/GameLoadingView.prefab",
+    "Built-inAssets/AgreementView.prefab",
+    "Built-inAssets/AgreementShowView.prefab",
     "Built-inAssets/NativeDialogueView.prefab",
+    "Built-inAssets/Atlas.prefab",
+    "Built-inAssets/Shapes.png",
+    "Shaders/UI/TransparentColored.shader",
+    "Shaders/UI/FontText.shader",
 };
 
 // The writable root, and the folders of downloaded bundles and code modules.

@@ -16,8 +16,7 @@ namespace skiff {
 
 class GameLoading : public Component {
  public:
-  // The first scene, among the built-in resources.
-  static constexpr const char* kFirstScene = GameResPath::kStartUpResources[0];
+  static constexpr const char* kFirstScene = GameResPath::kFirstScene;
   static constexpr char andriodUpdateFileName[] = "andriodUpdateInfo.json";
 
   // Null before it wakes and once it is destroyed. One that wakes after it or a Lua host, even once
