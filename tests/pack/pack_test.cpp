@@ -238,5 +238,37 @@ TEST_F(PackTest, TheProgramRefusesAGameThatCannotStartAndSaysWhatToAdd) {
   EXPECT_TRUE(FileHelper::IsExist(out + "/resources/Built-inAssets/NativeDialogueView.prefab"));
 }
 
+// A game may bring its own fonts, so a package without the default one is made, with a warning.
+TEST_F(PackTest, TheProgramWarnsOfAPackageWithoutTheDefaultFont) {
+  std::string out = data / "out";
+  auto pack = [&](const std::vector<std::string>& more) {
+    std::vector<std::string> command = {BuildPath("bin/skiff-pack"),
+                                        "package",
+                                        "--source",
+                                        first.path(),
+                                        "--resources",
+                                        resources.path(),
+                                        "--out",
+                                        out};
+    command.insert(command.end(), more.begin(), more.end());
+    Process packer(command);
+    EXPECT_EQ(packer.Wait(), 0) << packer.errors();
+    EXPECT_TRUE(FileHelper::IsExist(out + "/resConfig.jz"));
+    return packer.errors();
+  };
+  EXPECT_EQ(pack({}),
+            "skiff-pack: warning: the built-in resources have no Fonts/Default, so a label "
+            "without a font of its own shows no text: add the resources/ of Skiff's build "
+            "(build/PRESET/resources/) with --resources, or a font of your own as "
+            "Fonts/Default.ttf\n");
+  TempFolder named_so;
+  named_so.Write("Fonts/Default/Other.ttf", "a folder of that name is no font");
+  EXPECT_THAT(pack({"--resources", named_so.path()}), HasSubstr("no Fonts/Default"));
+  EXPECT_EQ(pack({"--resources", BuildPath("resources")}), "");
+  TempFolder own;
+  own.Write("Fonts/Default.otf", "font");
+  EXPECT_EQ(pack({"--resources", own.path()}), "");
+}
+
 }  // namespace
 }  // namespace skiff::Pack

@@ -30,6 +30,8 @@ int main(int argc, char** argv) {
     if (package->parsed()) {
       Pack::RequireStartUpResources(resources);
       Pack::MakePackage(sources, resources, out);
+      std::string warning = Pack::DefaultFontWarning(resources);
+      if (!warning.empty()) fmt::print(stderr, "skiff-pack: warning: {}\n", warning);
     } else {
       Pack::Publish(sources, out + "/" + Pack::ContentPath(sources));
     }

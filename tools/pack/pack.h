@@ -26,4 +26,8 @@ void Publish(const Folders& sources, const std::string& cdn);
 void RequireMainScript(const Folders& sources);
 void RequireStartUpResources(const Folders& resources);
 
+// What to tell when the resources have no default font, for which a game may bring its own
+// fonts; else "".
+std::string DefaultFontWarning(const Folders& resources);
+
 }  // namespace skiff::Pack

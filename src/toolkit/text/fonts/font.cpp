@@ -24,7 +24,7 @@ struct DefaultFont {
 Font* Font::Default() {
   auto& state = Slot<DefaultFont>();
   if (state.font || state.missing) return state.font;
-  state.font = Resources::Load<Font>("Fonts/Default");
+  state.font = Resources::Load<Font>(kDefaultPath);
   state.missing = !state.font;
   if (state.missing)
     Log::Warning("The package has no font \"Fonts/Default\": texts need their own");

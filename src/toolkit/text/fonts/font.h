@@ -17,6 +17,9 @@ class Font final : public Object {
   // Larger text is drawn magnified.
   static constexpr int kLargestPixelSize = 192;
 
+  // Among the built-in resources: what a label without a font of its own is drawn in.
+  static constexpr char kDefaultPath[] = "Fonts/Default";
+
   // The package's built-in font. When there is none, that is logged once and this gives null.
   static Font* Default();
 
