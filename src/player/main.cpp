@@ -1,18 +1,20 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include "player/player.h"
 
 namespace {
 
-// The range of CLI11's check for a positive number, whose refusal would print the largest double,
-// all 309 digits of it, and which lets "nan" by.
+// Whole text as a number, the way CLI11 reads one into a double; its own range check would print
+// the largest double, all 309 digits of it, and let "nan" by.
 CLI::Validator SecondsAboveZero() {
   return CLI::Validator(
       [](std::string& input) {
-        double seconds = 0;
-        bool usable = CLI::detail::lexical_cast(input, seconds) &&
+        char* end = nullptr;
+        double seconds = double(std::strtold(input.c_str(), &end));
+        bool usable = end == input.c_str() + input.size() &&
                       seconds >= std::numeric_limits<double>::min() &&
                       seconds <= std::numeric_limits<double>::max();
         return usable ? std::string() : "takes a number of seconds above 0, not " + input;
