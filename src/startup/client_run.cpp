@@ -34,13 +34,13 @@ struct Places {
 
 bool Take(Place place, Component& added) {
   Places& places = Slot<Places>();
-  // A start-up names the start-up while it lives, and else the host that it handed over to.
-  const std::optional<Holder>& taken =
-      place == Place::StartUp && places.start_up && (places.start_up->component || !places.lua_host)
-          ? places.start_up
-          : places.lua_host;
+  std::optional<Holder>& own = place == Place::StartUp ? places.start_up : places.lua_host;
+  const Holder* taken = own ? &*own : nullptr;
+  // Once a host has run, it holds the start-up's place too, but for a start-up that still lives.
+  bool start_up_lives = places.start_up && places.start_up->component;
+  if (places.lua_host && !start_up_lives) taken = &*places.lua_host;
   if (!taken) {
-    (place == Place::StartUp ? places.start_up : places.lua_host).emplace(added);
+    own.emplace(added);
     return true;
   }
   Log::Error(fmt::format("{}.Instance already exist, on {}: the {} added to {} removes itself",
