@@ -98,6 +98,16 @@ TEST_F(BootTest, EachDialogNamesTheButtonsThatAnswerIt) {
   EXPECT_THAT(shown, ElementsAre("Agreement: CloseBtn, NotAgreeButton, AgreeButton",
                                  "Message box: simple_OKButton, simple_CancelButton",
                                  "Update prompt: UpdateRes/OkBtn"));
+
+  // A namesake of the game's lengthens the path to the box's button, and leaves the other alone.
+  SceneObject::New("simple_CancelButton")
+      .transform()
+      .SetParent(&SceneObject::Find("GameRoot")->transform());
+  Input::Inject::KeyPress(KeyCode::Escape);
+  Step(2);
+  EXPECT_EQ(shown.back(), "Message box: simple_OKButton, SimpleWin/simple_CancelButton");
+  ASSERT_TRUE(Press(buttons.at(1)));
+  EXPECT_TRUE(Logged("Cancel ExitGame"));
 }
 
 // Counts the pages that the host is asked to load.

@@ -67,4 +67,12 @@ std::vector<std::string> ButtonsOf(const SceneObject& view) {
   return paths;
 }
 
+std::vector<std::string> ButtonsOf(std::initializer_list<const UIButton*> buttons) {
+  std::vector<std::string> paths;
+  for (const UIButton* button : buttons) {
+    if (button->object().active()) paths.push_back(UITools::ShortestPathTo(button->object()));
+  }
+  return paths;
+}
+
 }  // namespace skiff

@@ -2,6 +2,7 @@
 // resources, that finds its elements by path. A missing template or element throws, naming it.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "engine/scene/scene_object.h"
 
 namespace skiff {
+
+class UIButton;
 
 const SceneObject& RequireTemplate(const std::string& resource);
 
@@ -29,6 +32,8 @@ Signal<const std::string&, const std::string&, const std::vector<std::string>&>&
 std::string TextOf(const SceneObject& view);
 // The buttons under `view` that show, each by the shortest path that finds it alone.
 std::vector<std::string> ButtonsOf(const SceneObject& view);
+// The same of these buttons, in this order.
+std::vector<std::string> ButtonsOf(std::initializer_list<const UIButton*> buttons);
 
 template <class T>
 T* FindElement(const Component& view, const std::string& path) {

@@ -19,11 +19,11 @@ void SetCaption(UILabel& label, const std::string& caption) {
 }  // namespace
 
 void NativeDialogueViewController::OpenView(Message message) {
-  // Told before the box is made, which may fail.
-  std::vector<std::string> buttons = {"simple_OKButton"};
-  if (message.cancelHandler) buttons.push_back("simple_CancelButton");
-  DialogShown()("Message box", message.text, buttons);
-  Open(NativeDialogueViewPath, SceneObject::Find("/GameRoot/UIRoot")).Show(std::move(message));
+  NativeDialogueViewController& box =
+      Open(NativeDialogueViewPath, SceneObject::Find("/GameRoot/UIRoot"));
+  box.Show(std::move(message));
+  DialogShown()("Message box", box.message_.text,
+                ButtonsOf({box.simple_OKButton, box.simple_CancelButton}));
 }
 
 void NativeDialogueViewController::SetUp() {
