@@ -216,8 +216,12 @@ TEST_F(PackTest, TheProgramRefusesAGameThatCannotStartAndSaysWhatToAdd) {
     EXPECT_THAT(packer.errors(), HasSubstr(complaint));
     EXPECT_THAT(packer.errors(), HasSubstr(": add "));
     EXPECT_FALSE(FileHelper::IsExist(out)) << complaint;
+    return packer.errors();
   };
-  expect_refusal({"package", "--source", first.path()}, "no Scenes/Loading.scene");
+  // Whichever preset built it.
+  EXPECT_THAT(expect_refusal({"package", "--source", first.path()}, "no Scenes/Loading.scene"),
+              HasSubstr("Skiff's resources/ folder, and the resources/ of its build "
+                        "(build/PRESET/resources/)"));
   expect_refusal({"package", "--source", scriptless.path(), "--resources", resources.path()},
                  "no scripts/main.lua");
   expect_refusal({"publish", "--source", scriptless.path()}, "no scripts/main.lua");
