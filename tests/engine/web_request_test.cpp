@@ -68,24 +68,48 @@ TEST_F(WebRequestTest, TellsAnErrorStatusFromANetworkError) {
 
 TEST_F(WebRequestTest, WhatCannotBeSentFailsAtOnce) {
   FixedResolver::Install();
-  for (std::string url :
-       {"", "http://", "http:///path", "https://:80/", "words", "http://a.test/"}) {
+  for (std::string url : {"", "http://", "http:///path", "https://:80/", "words"}) {
     EXPECT_TRUE(WebRequest::Get(url)->network_error()) << url;
   }
   EXPECT_TRUE(WebRequest::Post(server.Url(), "", {{"X", "a\r\nHost: b"}})->network_error());
   EXPECT_EQ(server.Count(), 0);
 }
 
-TEST_F(WebRequestTest, AProvidedResolverThatTakesTooLongFailsTheRequestAtOnce) {
+// The frames go on while a provided resolver takes its time; a request dropped meanwhile never goes
+// out, and one for a name that it does not know, or not within 5 s, fails with its reason.
+TEST_F(WebRequestTest, AProvidedResolverIsAwaitedOverTheFrames) {
+  server.On("/x", {.body = "hello"});
   auto gate = BlockingResolver::Install();
-  gate->on_ask = [this] { clock->Advance(5); };
-  auto request = WebRequest::Get(server.Url("/x", "never.test"));
-  EXPECT_TRUE(request->done());
-  EXPECT_EQ(request->error(), "Could not resolve host never.test: no answer in 5 seconds");
-  EXPECT_EQ(server.Count(), 0);
+  std::vector<std::shared_ptr<WebRequest>> requests;
+  for (int each = 0; each < 3; ++each)
+    requests.push_back(WebRequest::Get(server.Url("/x", "slow.test")));
+  auto dropped = WebRequest::Get(server.Url("/dropped", "slow.test"));
+  auto aborted = WebRequest::Get(server.Url("/aborted", "slow.test"));
+  ASSERT_TRUE(StepUntil([&] { return gate->Count(gate->asked) == 1; }));
+  Step(10);
+  EXPECT_FALSE(requests[0]->done());
+  dropped.reset();
+  aborted->Abort();
 
+  gate->LetOneThrough();
+  for (const auto& request : requests) EXPECT_EQ(Finished(request)->text(), "hello");
+  EXPECT_EQ(aborted->error(), "Request aborted");
+  Step(3);
+  EXPECT_EQ(server.Count(), 3);
+  EXPECT_EQ(gate->Count(gate->asked), 1);
+
+  auto late = WebRequest::Get(server.Url("/x", "never.test"));
+  Step(10);
+  EXPECT_FALSE(late->done());
+  clock->Advance(5);
+  EXPECT_EQ(Finished(late)->error(), "Could not resolve host never.test: no answer in 5 seconds");
   Service<Resolver>().reset();
   EXPECT_TRUE(gate->OpenAndWaitForTheLast());
+
+  FixedResolver::Install();
+  EXPECT_EQ(Finished(WebRequest::Get(server.Url("/x", "a.test")))->error(),
+            "Could not resolve host a.test");
+  EXPECT_EQ(server.Count(), 3);
 }
 
 TEST_F(WebRequestTest, ReadsLocalFilesButIsNotRedirectedToThem) {

@@ -6,6 +6,7 @@
 #include "engine/base/slot.h"
 #include "engine/base/text.h"
 #include "engine/base/thread_pool.h"
+#include "engine/engine.h"
 #include "engine/web/curl/curl_client.h"
 #include "engine/web/resolver.h"
 #include "engine/web/transfer.h"
@@ -34,20 +35,60 @@ void CheckHeaders(const WebHeaders& headers) {
   }
 }
 
-void ChooseRoute(Transfer& transfer) {
-  std::string host = CurlClient::HostOf(transfer.url);
-  std::string address = transfer.options.address;
-  if (address.empty() && Service<Resolver>() && !IsAddress(host)) {
-    std::vector<std::string> addresses = ResolveHost(host);
-    if (addresses.empty()) throw std::runtime_error("Could not resolve host " + host);
-    address = addresses.front();
-  }
+// Hands the transfer to the web thread, to connect to `address` when one is given.
+void Connect(const std::shared_ptr<Transfer>& transfer, const std::string& host,
+             const std::string& address) {
   if (!address.empty()) {
     bool is_ipv6 = IsAddress(address) && Contains(address, ":");
-    transfer.route = host + "::" + (is_ipv6 ? "[" + address + "]" : address) + ":";
+    transfer->route = host + "::" + (is_ipv6 ? "[" + address + "]" : address) + ":";
   }
-  transfer.allow_proxy = !IsLoopback(host) && !IsLoopback(address);
+  transfer->allow_proxy = !IsLoopback(host) && !IsLoopback(address);
+  transfer->trusted_certificates = Slot<WebSettings>().trusted_certificates;
+  Slot<CurlClient>().Start(transfer);
 }
+
+// The transfers whose host a provided resolver is looking up. Each frame starts those whose answer
+// is in, so that no frame waits for a name.
+class AwaitedRoutes {
+ public:
+  void Add(std::shared_ptr<Transfer> transfer, std::string host) {
+    auto lookup = std::make_unique<TimedLookup>(host);
+    awaited_.push_back({std::move(transfer), std::move(host), std::move(lookup)});
+  }
+
+ private:
+  struct Awaited {
+    std::shared_ptr<Transfer> transfer;
+    std::string host;
+    std::unique_ptr<TimedLookup> lookup;
+  };
+
+  void StartAnswered() {
+    std::vector<Awaited> answered;
+    for (auto each = awaited_.begin(); each != awaited_.end();) {
+      if (each->transfer->aborted) {
+        each = awaited_.erase(each);
+      } else if (each->lookup->done()) {
+        answered.push_back(std::move(*each));
+        each = awaited_.erase(each);
+      } else {
+        ++each;
+      }
+    }
+    for (Awaited& each : answered) {
+      const std::shared_ptr<Transfer>& transfer = each.transfer;
+      bool started = transfer->Attempt([&] {
+        std::vector<std::string> addresses = each.lookup->addresses();
+        if (addresses.empty()) throw std::runtime_error("Could not resolve host " + each.host);
+        Connect(transfer, each.host, addresses.front());
+      });
+      if (!started) Transfer::Complete(transfer);
+    }
+  }
+
+  std::vector<Awaited> awaited_;
+  Subscription each_frame_ = Events().input.Subscribe([this] { StartAnswered(); });
+};
 
 void Start(const std::shared_ptr<Transfer>& transfer) {
   if (Contains(transfer->url, {"\0", 1})) throw std::invalid_argument("Malformed URL");
@@ -59,9 +100,12 @@ void Start(const std::shared_ptr<Transfer>& transfer) {
     return;
   }
   CheckHeaders(transfer->options.headers);
-  ChooseRoute(*transfer);
-  transfer->trusted_certificates = Slot<WebSettings>().trusted_certificates;
-  Slot<CurlClient>().Start(transfer);
+  std::string host = CurlClient::HostOf(transfer->url);
+  const std::string& address = transfer->options.address;
+  if (address.empty() && Service<Resolver>() && !IsAddress(host)) {
+    return Slot<AwaitedRoutes>().Add(transfer, std::move(host));
+  }
+  Connect(transfer, host, address);
 }
 
 const WebResponse& ResponseOf(const Transfer& transfer) {

@@ -1,5 +1,6 @@
 // One request for an "http://", "https://" or "file://" URL, or for an absolute path. It runs off
-// the main thread from the moment it is made; poll `done`:
+// the main thread from the moment it is made, once a provided resolver has named its host, for
+// which it waits over the frames; poll `done`:
 //
 //   auto request = WebRequest::Get(url);
 //   while (!request->done()) co_await NextFrame();
