@@ -15,6 +15,7 @@
 #include "platform/android_phone.h"
 #include "servers/blocking_resolver.h"
 #include "servers/fixed_resolver.h"
+#include "servers/slow_resolver.h"
 #include "startup/boot_fixture.h"
 #include "startup/texts.h"
 #include "startup/views/agreement_view_controller.h"
@@ -327,6 +328,45 @@ TEST_F(BootTest, TheHostCheckWaitsForTheResolverWithoutHoldingTheFrames) {
   Service<Resolver>().reset();
   Quit();
   EXPECT_TRUE(gate->OpenAndWaitForTheLast());
+}
+
+// From launch to the first script, no frame waits for a name: the resolver that answers in 3 s is
+// never given up on, the one that never answers never has to, and the requests that find no name
+// go their way through HTTP DNS.
+TEST_F(BootTest, NoFrameWaitsForTheResolver) {
+  server.On("/d", {.body = "127.0.0.1"});
+  SetUpdateMode(1, "cdn.test");
+  auto boot = [&](const std::string& checked) {
+    int started = CountLogged("started 1");
+    int checks = CountLogged("JudgeNet Host检测结果：" + checked);
+    BuildSettings::Current().http_dns_host = server.authority();
+    Boot();
+    // A step of a hundredth of a second waits out the lookups, but no request's time-out.
+    return StepUntil([&] { return CountLogged("started 1") > started; }, 0.01) &&
+           StepUntil([&] { return server.Count(kClientLog) == 5; }, 0.01) &&
+           CountLogged("JudgeNet Host检测结果：" + checked) == checks + 1;
+  };
+
+  auto slow = SlowResolver::Install(clock, 3);
+  ASSERT_TRUE(boot("True"));
+  EXPECT_EQ(slow->given_up, 0);
+  EXPECT_EQ(server.Count("/d"), 0);
+
+  Relaunch();
+  server.ClearRequests();
+  auto gate = BlockingResolver::Install();
+  ASSERT_TRUE(boot("False"));
+  EXPECT_EQ(gate->Count(gate->answered), 0);
+  EXPECT_EQ(server.Count("/d"), 2);
+  Service<Resolver>().reset();
+  Quit();
+  EXPECT_TRUE(gate->OpenAndWaitForTheLast());
+
+  Relaunch();
+  server.ClearRequests();
+  FixedResolver::Install();
+  ASSERT_TRUE(boot("False"));
+  EXPECT_EQ(server.Count("/d"), 2);
 }
 
 TEST_F(BootTest, TheHostCheckGoesOnAsSoonAsTheResolverAnswers) {

@@ -6,6 +6,7 @@
 #include "core/codecs/byte_array.h"
 #include "core/log/game_debug.h"
 #include "core/text/string_helper.h"
+#include "engine/base/log.h"
 #include "engine/host/host.h"
 #include "engine/scene/scenes.h"
 #include "engine/web/resolver.h"
@@ -32,6 +33,13 @@ std::string FirstAddress(const std::string& host, const TimedLookup& lookup) {
 
 }  // namespace
 
+struct HttpController::Lookup {
+  explicit Lookup(std::string host) : lookup(std::move(host)) {}
+
+  TimedLookup lookup;
+  std::vector<OnLookup> waiting;
+};
+
 struct HttpController::Call {
   void Fail(const std::string& message) const {
     if (on_error) on_error(message);
@@ -49,6 +57,7 @@ struct HttpController::Call {
 void HttpController::Setup() {
   requests_ = &NewKeptComponent<SimpleWWW>("SimpleWWW");
   routes_.clear();
+  lookups_.clear();
 }
 
 bool HttpController::DownLoad(const std::string& uri, OnFinish on_finish, OnProgress on_progress,
@@ -69,7 +78,18 @@ bool HttpController::DownLoad(const std::string& uri, OnFinish on_finish, OnProg
     return false;
   }
 
-  if (!routes_.contains(host) && !GetHostAddress(host).empty()) routes_[host] = "";
+  if (routes_.contains(host)) {
+    Route(std::move(call), host);
+    return true;
+  }
+  // Each request takes its way once the lookup has answered, as if it had looked the host up then.
+  return AwaitHost(host, [this, call = std::move(call), host](const TimedLookup& lookup) mutable {
+    if (!routes_.contains(host) && !FirstAddress(host, lookup).empty()) routes_[host] = "";
+    Route(std::move(call), host);
+  });
+}
+
+void HttpController::Route(Call call, const std::string& host) {
   auto route = routes_.find(host);
   if (route == routes_.end()) {
     RequestThroughHttpDns(std::move(call), host);
@@ -78,7 +98,6 @@ bool HttpController::DownLoad(const std::string& uri, OnFinish on_finish, OnProg
   } else {
     RequestWithIpAndHost(call, route->second);
   }
-  return true;
 }
 
 void HttpController::RequestThroughHttpDns(Call call, const std::string& host) {
@@ -136,18 +155,46 @@ bool HttpController::CheckHostWithUrl(const std::string& url) {
   return !GetHostAddress(StringHelper::GetHostFromUrl(url)).empty();
 }
 
-Routine HttpController::AwaitHostWithUrl(std::string url, bool& resolves) {
-  GameDebug::Log("CheckHostWithUrl = " + url);
-  std::string host = StringHelper::GetHostFromUrl(url);
-  TimedLookup lookup(host);
-  while (!lookup.done()) co_await NextFrame();
-  resolves = !FirstAddress(host, lookup).empty();
-}
-
 std::string HttpController::GetHostAddress(const std::string& host) {
   TimedLookup lookup(host);
   lookup.Wait();
   return FirstAddress(host, lookup);
+}
+
+Routine HttpController::AwaitHostWithUrl(std::string url, std::shared_ptr<bool> resolves) {
+  GameDebug::Log("CheckHostWithUrl = " + url);
+  std::string host = StringHelper::GetHostFromUrl(url);
+  TimedLookup lookup(host);
+  while (!lookup.done()) co_await NextFrame();
+  *resolves = !FirstAddress(host, lookup).empty();
+}
+
+bool HttpController::AwaitHost(const std::string& host, OnLookup on_answer) {
+  if (!requests_) return false;
+  if (auto joined = lookups_.find(host); joined != lookups_.end()) {
+    joined->second->waiting.push_back(std::move(on_answer));
+    return true;
+  }
+  auto lookup = std::make_shared<Lookup>(host);
+  // An address, or a lookup that finds no room, answers at once, as it always did.
+  if (lookup->lookup.done()) {
+    on_answer(lookup->lookup);
+    return true;
+  }
+  lookup->waiting.push_back(std::move(on_answer));
+  lookups_[host] = lookup;
+  requests_->StartRoutine(Answer(host, std::move(lookup)));
+  return true;
+}
+
+Routine HttpController::Answer(std::string host, std::shared_ptr<Lookup> lookup) {
+  do co_await NextFrame();
+  while (!lookup->lookup.done());
+  // Whoever asks from now on, an answer's callback included, asks afresh.
+  if (auto entry = lookups_.find(host); entry != lookups_.end() && entry->second == lookup) {
+    lookups_.erase(entry);
+  }
+  for (OnLookup& on_answer : lookup->waiting) Guarded([&] { on_answer(lookup->lookup); });
 }
 
 void HttpController::GetHttpDns(const std::string& host,

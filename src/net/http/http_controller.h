@@ -1,9 +1,13 @@
 // The framework's front end for HTTP. It resolves a URL's host itself, falls back on an HTTP DNS
-// service, remembers which route worked and hands the request to `SimpleWWW`. Main thread only.
+// service, remembers which route worked and hands the request to `SimpleWWW`. A request to a host
+// without a route awaits the device's resolver frame by frame, on the request engine's object, so
+// that no frame waits for a name. Main thread only.
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/slot.h"
 #include "engine/scene/routine.h"
@@ -12,6 +16,7 @@
 namespace skiff {
 
 class ByteArray;
+class TimedLookup;
 
 class HttpController {
  public:
@@ -34,11 +39,18 @@ class HttpController {
 
   // These two wait for the device's resolver, up to `kLongestLookup` seconds.
   bool CheckHostWithUrl(const std::string& url);
-  // The same check for a routine, which the frames go on around; `resolves` holds its answer once
-  // the routine has ended.
-  Routine AwaitHostWithUrl(std::string url, bool& resolves);
   // "" when the lookup fails.
   std::string GetHostAddress(const std::string& host);
+  // The same check for a routine, which the frames go on around; `resolves` holds its answer once
+  // the routine has ended.
+  Routine AwaitHostWithUrl(std::string url, std::shared_ptr<bool> resolves);
+  // Hands the device resolver's answer for the host to `on_answer` once it is in or
+  // `kLongestLookup` seconds have passed, in a later frame: the frames go on meanwhile. Only where
+  // there is nothing to wait for (an address, or no room for another lookup) it answers at once.
+  // Whoever asks for a host while its lookup is under way shares it, and the answers go out in the
+  // order of asking. False, and no answer, before `Setup`.
+  using OnLookup = std::function<void(const TimedLookup& lookup)>;
+  bool AwaitHost(const std::string& host, OnLookup on_answer);
   // Answers "" when the service fails or is not configured.
   void GetHttpDns(const std::string& host, std::function<void(const std::string&)> on_address);
   // The next download from that URL's host starts over at the device's resolver.
@@ -50,6 +62,10 @@ class HttpController {
  private:
   struct Call;
 
+  struct Lookup;
+
+  Routine Answer(std::string host, std::shared_ptr<Lookup> lookup);
+  void Route(Call call, const std::string& host);
   void RequestWithUrl(const Call& call);
   void RequestWithIpAndHost(const Call& call, const std::string& address);
   void RequestThroughHttpDns(Call call, const std::string& host);
@@ -58,6 +74,8 @@ class HttpController {
   Ref<SimpleWWW> requests_;
   // From host to address; "" where the device's resolver knows the host.
   std::map<std::string, std::string> routes_;
+  // The hosts being looked up, with whoever waits for each.
+  std::map<std::string, std::shared_ptr<Lookup>> lookups_;
 };
 
 }  // namespace skiff

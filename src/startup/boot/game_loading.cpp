@@ -73,12 +73,12 @@ void LoadAndriodUpdateInfo() {
 
 // The host check waits for the resolver frame by frame, so that the loading view stays alive.
 Routine CheckHttpRoot() {
-  bool resolves = false;
+  auto resolves = std::make_shared<bool>(false);
   Routine check =
       HttpController::Instance().AwaitHostWithUrl(GameSetting::Current().HttpRoot, resolves);
   co_await check;
-  GameDebug::Log(fmt::format("JudgeNet Host检测结果：{}", BoolText(resolves)));
-  if (!resolves) GameSetting::ResetHttpRoot();
+  GameDebug::Log(fmt::format("JudgeNet Host检测结果：{}", BoolText(*resolves)));
+  if (!*resolves) GameSetting::ResetHttpRoot();
   LogMgr::SendLog(LogMgr::kLaunched);
   PlatformAPI::RequestAdData();
   LoadAndriodUpdateInfo();

@@ -6,6 +6,7 @@
 #include "core/codecs/base64.h"
 #include "core/codecs/byte_array.h"
 #include "core/codecs/zip_lib_utils.h"
+#include "engine/engine.h"
 #include "engine/scene/scenes.h"
 #include "servers/blocking_resolver.h"
 #include "servers/fixed_resolver.h"
@@ -141,6 +142,78 @@ TEST_F(HttpControllerTest, ANameThatTakesTooLongToLookUpIsNotKnown) {
   Service<Resolver>().reset();
   EXPECT_TRUE(gate->OpenAndWaitForTheLast());
   EXPECT_EQ(gate->Count(gate->answered), 2);
+}
+
+// Requests to a host without a route await its lookup over the frames, and those made meanwhile
+// share it. Each then takes its way, with its own lines, as if it had looked the host up itself.
+TEST_F(HttpControllerTest, RequestsShareTheirHostsLookupWithoutHoldingTheFrames) {
+  std::vector<std::string> lines;
+  Subscription listening = Events().log_received.Subscribe(
+      [&](std::string_view line, std::string_view, LogType) { lines.emplace_back(line); });
+  std::vector<std::string> outcomes;
+  auto download = [&](const std::string& url, std::function<void()> on_error = nullptr) {
+    return http().DownLoad(
+        url, [&](std::shared_ptr<ByteArray> body) { outcomes.push_back(body->bytes()); }, nullptr,
+        [&, on_error](const std::string& message) {
+          outcomes.push_back("error: " + message);
+          if (on_error) on_error();
+        });
+  };
+  auto gate = BlockingResolver::Install();
+  for (int each = 0; each < 3; ++each) EXPECT_TRUE(download(server.Url("/x", "slow.test")));
+  ASSERT_TRUE(StepUntil([&] { return gate->Count(gate->asked) == 1; }));
+  Step(10);
+  EXPECT_TRUE(outcomes.empty());
+  gate->Open();
+  ASSERT_TRUE(StepUntil([&] { return outcomes.size() == 3; }));
+  EXPECT_THAT(outcomes, testing::Each(std::string("hello")));
+  std::string url = "url= " + server.Url("/x", "slow.test");
+  std::erase_if(lines, [](const std::string& line) {
+    return !line.starts_with("GetHostAddress") && !line.starts_with("url= ");
+  });
+  EXPECT_EQ(lines, (std::vector<std::string>{"GetHostAddress host=slow.test address=127.0.0.1", url,
+                                             url, url}));
+  Service<Resolver>().reset();
+  EXPECT_TRUE(gate->OpenAndWaitForTheLast());
+
+  // A name that never answers: each request falls back on HTTP DNS in turn, even after one whose
+  // callback throws.
+  gate = BlockingResolver::Install();
+  lines.clear();
+  outcomes.clear();
+  EXPECT_TRUE(
+      download(server.Url("/x", "never.test"), [] { throw std::runtime_error("careless"); }));
+  EXPECT_TRUE(download(server.Url("/x", "never.test")));
+  ASSERT_TRUE(StepUntil([&] { return gate->Count(gate->asked) == 1; }));
+  Step(10);
+  EXPECT_TRUE(outcomes.empty());
+  clock->Advance(5);
+  ASSERT_TRUE(StepUntil([&] { return outcomes.size() == 2; }));
+  EXPECT_THAT(outcomes, testing::Each(std::string("error: httpdns decode error host=never.test")));
+  const std::vector<std::string> kWay = {
+      "maybe net invalid：Could not resolve host never.test: no answer in 5 seconds",
+      "local dns decode error，try to use httpdns host=never.test", "GetHttpDns error",
+      "httpdns decode error host=never.test"};
+  std::vector<std::string> expected = kWay;
+  expected.push_back("std::runtime_error: careless");
+  expected.insert(expected.end(), kWay.begin(), kWay.end());
+  EXPECT_EQ(lines, expected);
+  EXPECT_TRUE(TakeError("careless"));
+
+  // The lookups of a request engine that has gone answer no one, and a new one looks afresh.
+  lines.clear();
+  outcomes.clear();
+  EXPECT_TRUE(download(server.Url("/x", "gone.test")));
+  Step();
+  Destroy(&FindComponents<SimpleWWW>().front()->object());
+  http().Setup();
+  EXPECT_TRUE(download(server.Url("/x", "gone.test")));
+  gate->Open();
+  ASSERT_TRUE(StepUntil([&] { return !outcomes.empty(); }));
+  Step(10);
+  EXPECT_EQ(outcomes, std::vector<std::string>{"hello"});
+  Service<Resolver>().reset();
+  EXPECT_TRUE(gate->OpenAndWaitForTheLast());
 }
 
 TEST_F(HttpControllerTest, AnHttpDnsAnswerRedirectsOnlyTheConnection) {

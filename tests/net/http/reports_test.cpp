@@ -6,6 +6,7 @@
 #include "net/reports/log_mgr.h"
 #include "net/reports/upload_data_manager.h"
 #include "platform/android_phone.h"
+#include "servers/blocking_resolver.h"
 #include "servers/fixed_resolver.h"
 #include "servers/http_server.h"
 #include "settings/game_setting.h"
@@ -75,11 +76,38 @@ TEST_F(ReportsTest, AFailureIsPostedOnceAnAddressIsSet) {
   CdnReportHelper::Setup(server.Url("/report"));
   CdnReportHelper::Report(server.Url("/report?x=1"), "not again");
   CdnReportHelper::Report("http://cdn.test/a?b=c", "a & b");
-  EXPECT_EQ(CountLogged("CdnReportHelper requestUrl="), 1);
   EXPECT_EQ(NextRequest().fields,
             (std::map<std::string, std::string>{{"nodeIp", "10.0.0.1,10.0.0.2"},
                                                 {"requestUrl", "http://cdn.test/a?b=c"},
                                                 {"msg", "a & b"}}));
+  EXPECT_EQ(CountLogged("CdnReportHelper requestUrl="), 1);
+}
+
+// The failed host's addresses are awaited over the frames; a name that does not resolve gives none.
+TEST_F(ReportsTest, AReportAwaitsTheFailedHostsAddressesWithoutHoldingTheFrames) {
+  CdnReportHelper::Setup(server.Url("/report"));
+  auto gate = BlockingResolver::Install();
+  CdnReportHelper::Report("http://slow.test/a", "held");
+  ASSERT_TRUE(StepUntil([&] { return gate->Count(gate->asked) == 1; }));
+  Step(10);
+  EXPECT_FALSE(Logged("CdnReportHelper requestUrl="));
+  gate->Open();
+  EXPECT_EQ(NextRequest().fields.at("nodeIp"), "127.0.0.1");
+  Service<Resolver>().reset();
+  EXPECT_TRUE(gate->OpenAndWaitForTheLast());
+
+  FixedResolver::Install();
+  CdnReportHelper::Report("http://lost.test/a", "unknown");
+  EXPECT_EQ(NextRequest().fields.at("nodeIp"), "");
+  EXPECT_TRUE(
+      Logged("CdnReportHelper GetHostByNameException=std::runtime_error: Could not resolve host "
+             "lost.test"));
+
+  // Before the front end is set up, the report goes where any download would.
+  Relaunch();
+  CdnReportHelper::Setup(server.Url("/report"));
+  CdnReportHelper::Report("http://127.0.0.1/a", "early");
+  EXPECT_TRUE(Logged("Http Controller is NULL "));
 }
 
 TEST_F(ReportsTest, AReportThatCannotFindItsServerBreedsNoOther) {
