@@ -453,6 +453,21 @@ TEST_F(BootTest, EachFailureOffersToTryItsStepAgain) {
   Quit();
 }
 
+TEST_F(BootTest, ARetryAfterTheStartUpHasGoneSaysThatItStops) {
+  AndroidPhone& phone = BecomePhone({{"getNetworkType", "NONE"}});
+  Boot();
+  EXPECT_EQ(AwaitMessage(), LocalText(Texts::kNoNetwork));
+  // What the retry button does, once the start-up has gone.
+  auto retry = NativeDialogueViewController::instance()->message().okHandler;
+  GameLoading::Instance()->DestroyGameLoader();
+  Step();
+  phone.answers["getNetworkType"] = "3G";
+  retry();
+  Step();
+  EXPECT_TRUE(TakeError("No GameLoading: the start-up stops at its network check"));
+  EXPECT_FALSE(Logged("CheckHostWithUrl"));
+}
+
 TEST_F(BootTest, ANewerFrameworkKeepsItsPromptOnScreen) {
   SetUpdateMode(2);
   PublishUpdate(R"({"version": 2, "versionConfig": {"frameworkVer": 19, "helpUrl": "store"}})");

@@ -94,7 +94,9 @@ void JudgeNetExist() {
                           .cancelLabel = LocalText(Texts::kExitGame)});
     return;
   }
-  if (GameLoading* self = GameLoading::Instance()) self->StartRoutine(CheckHttpRoot());
+  GameLoading* self = GameLoading::Instance();
+  if (!self) return GameDebug::LogError("No GameLoading: the start-up stops at its network check");
+  self->StartRoutine(CheckHttpRoot());
 }
 
 // The question takes the one message box, so its cancel gives that back to whatever had it.
