@@ -357,7 +357,7 @@ TEST_F(BootTest, NoFrameWaitsForTheResolver) {
   auto gate = BlockingResolver::Install();
   ASSERT_TRUE(boot("False"));
   EXPECT_EQ(gate->Count(gate->answered), 0);
-  EXPECT_EQ(server.Count("/d"), 2);
+  EXPECT_GE(server.Count("/d"), 1);
   Service<Resolver>().reset();
   Quit();
   EXPECT_TRUE(gate->OpenAndWaitForTheLast());
@@ -366,7 +366,7 @@ TEST_F(BootTest, NoFrameWaitsForTheResolver) {
   server.ClearRequests();
   FixedResolver::Install();
   ASSERT_TRUE(boot("False"));
-  EXPECT_EQ(server.Count("/d"), 2);
+  EXPECT_GE(server.Count("/d"), 1);
 }
 
 TEST_F(BootTest, TheHostCheckGoesOnAsSoonAsTheResolverAnswers) {

@@ -146,25 +146,51 @@ TEST_F(HttpControllerTest, ANameThatTakesTooLongToLookUpIsNotKnown) {
 
 // Requests to a host without a route await its lookup over the frames, and those made meanwhile
 // share it. Each then takes its way, with its own lines, as if it had looked the host up itself.
-TEST_F(HttpControllerTest, RequestsShareTheirHostsLookupWithoutHoldingTheFrames) {
-  std::vector<std::string> lines;
-  Subscription listening = Events().log_received.Subscribe(
-      [&](std::string_view line, std::string_view, LogType) { lines.emplace_back(line); });
-  std::vector<std::string> outcomes;
-  auto download = [&](const std::string& url, std::function<void()> on_error = nullptr) {
+class LookupTest : public HttpControllerTest {
+ protected:
+  LookupTest() {
+    listening_ = Events().log_received.Subscribe(
+        [&](std::string_view line, std::string_view, LogType) { lines.emplace_back(line); });
+  }
+  ~LookupTest() override {
+    Service<Resolver>().reset();
+    EXPECT_TRUE(gate->OpenAndWaitForTheLast());
+  }
+
+  // `on_error` runs after the message is noted.
+  bool Download(const std::string& url, std::function<void()> on_error = nullptr) {
     return http().DownLoad(
         url, [&](std::shared_ptr<ByteArray> body) { outcomes.push_back(body->bytes()); }, nullptr,
         [&, on_error](const std::string& message) {
           outcomes.push_back("error: " + message);
           if (on_error) on_error();
         });
-  };
-  auto gate = BlockingResolver::Install();
-  for (int each = 0; each < 3; ++each) EXPECT_TRUE(download(server.Url("/x", "slow.test")));
+  }
+
+  std::shared_ptr<BlockingResolver::Gate> gate = BlockingResolver::Install();
+  std::vector<std::string> lines;
+  std::vector<std::string> outcomes;
+
+ private:
+  Subscription listening_;
+};
+
+// Requests to a host without a route await its lookup over the frames, and those made meanwhile
+// share it. Each then takes its way, with its own lines, as if it had looked the host up itself.
+TEST_F(LookupTest, RequestsShareTheirHostsLookupWithoutHoldingTheFrames) {
+  EXPECT_TRUE(Download(server.Url("/x")));
+  EXPECT_EQ(lines, (std::vector<std::string>{"GetHostAddress host=127.0.0.1 address=127.0.0.1",
+                                             "url= " + server.Url("/x")}));
+  ASSERT_TRUE(StepUntil([&] { return outcomes.size() == 1; }));
+
+  lines.clear();
+  outcomes.clear();
+  for (int each = 0; each < 3; ++each) EXPECT_TRUE(Download(server.Url("/x", "slow.test")));
   ASSERT_TRUE(StepUntil([&] { return gate->Count(gate->asked) == 1; }));
   Step(10);
   EXPECT_TRUE(outcomes.empty());
-  gate->Open();
+  gate->LetOneThrough();
+  gate->LetOneThrough();  // and the web request's own lookup
   ASSERT_TRUE(StepUntil([&] { return outcomes.size() == 3; }));
   EXPECT_THAT(outcomes, testing::Each(std::string("hello")));
   std::string url = "url= " + server.Url("/x", "slow.test");
@@ -173,23 +199,23 @@ TEST_F(HttpControllerTest, RequestsShareTheirHostsLookupWithoutHoldingTheFrames)
   });
   EXPECT_EQ(lines, (std::vector<std::string>{"GetHostAddress host=slow.test address=127.0.0.1", url,
                                              url, url}));
-  Service<Resolver>().reset();
-  EXPECT_TRUE(gate->OpenAndWaitForTheLast());
 
   // A name that never answers: each request falls back on HTTP DNS in turn, even after one whose
-  // callback throws.
-  gate = BlockingResolver::Install();
+  // callback throws, and the later one waits no longer than the first.
   lines.clear();
   outcomes.clear();
   EXPECT_TRUE(
-      download(server.Url("/x", "never.test"), [] { throw std::runtime_error("careless"); }));
-  EXPECT_TRUE(download(server.Url("/x", "never.test")));
-  ASSERT_TRUE(StepUntil([&] { return gate->Count(gate->asked) == 1; }));
+      Download(server.Url("/x", "never.test"), [] { throw std::runtime_error("careless"); }));
+  Step(10);
+  clock->Advance(4);
+  Step();
+  EXPECT_TRUE(Download(server.Url("/x", "never.test")));
   Step(10);
   EXPECT_TRUE(outcomes.empty());
-  clock->Advance(5);
-  ASSERT_TRUE(StepUntil([&] { return outcomes.size() == 2; }));
-  EXPECT_THAT(outcomes, testing::Each(std::string("error: httpdns decode error host=never.test")));
+  clock->Advance(1);
+  Step(3);
+  EXPECT_THAT(outcomes, testing::ElementsAre("error: httpdns decode error host=never.test",
+                                             "error: httpdns decode error host=never.test"));
   const std::vector<std::string> kWay = {
       "maybe net invalid：Could not resolve host never.test: no answer in 5 seconds",
       "local dns decode error，try to use httpdns host=never.test", "GetHttpDns error",
@@ -199,21 +225,39 @@ TEST_F(HttpControllerTest, RequestsShareTheirHostsLookupWithoutHoldingTheFrames)
   expected.insert(expected.end(), kWay.begin(), kWay.end());
   EXPECT_EQ(lines, expected);
   EXPECT_TRUE(TakeError("careless"));
+}
 
-  // The lookups of a request engine that has gone answer no one, and a new one looks afresh.
-  lines.clear();
-  outcomes.clear();
-  EXPECT_TRUE(download(server.Url("/x", "gone.test")));
+// A request engine set up again leaves the lookups under way to end by themselves, or with its
+// object, and a host with a route waits for no lookup.
+TEST_F(LookupTest, NoRequestWaitsForALookupThatItNeedNot) {
+  // Asked from an old lookup's answer, a request joins the new one.
+  auto again = [&] { Download(server.Url("/x", "never.test")); };
+  EXPECT_TRUE(Download(server.Url("/x", "never.test"), again));
   Step();
-  Destroy(&FindComponents<SimpleWWW>().front()->object());
   http().Setup();
-  EXPECT_TRUE(download(server.Url("/x", "gone.test")));
-  gate->Open();
+  EXPECT_TRUE(Download(server.Url("/x", "never.test")));
+  Step();
+  clock->Advance(5);
+  Step(3);
+  EXPECT_EQ(outcomes.size(), 3u);
+
+  outcomes.clear();
+  EXPECT_TRUE(Download(server.Url("/x", "gone.test")));
+  Step();
+  Destroy(&FindComponents<SimpleWWW>().back()->object());
+  http().Setup();
+  BuildSettings::Current().http_dns_host = server.authority();
+  server.On("/d", {.body = "127.0.0.1"});
+  EXPECT_TRUE(Download(server.Url("/x", "gone.test")));
+  Step(10);
+  clock->Advance(5);
   ASSERT_TRUE(StepUntil([&] { return !outcomes.empty(); }));
   Step(10);
   EXPECT_EQ(outcomes, std::vector<std::string>{"hello"});
-  Service<Resolver>().reset();
-  EXPECT_TRUE(gate->OpenAndWaitForTheLast());
+
+  EXPECT_TRUE(Download(server.Url("/x", "gone.test")));
+  ASSERT_TRUE(StepUntil([&] { return outcomes.size() == 2; }));
+  EXPECT_EQ(outcomes[1], "hello");
 }
 
 TEST_F(HttpControllerTest, AnHttpDnsAnswerRedirectsOnlyTheConnection) {
