@@ -66,9 +66,7 @@ class AwaitedRoutes {
   void StartAnswered() {
     std::vector<Awaited> answered;
     for (auto each = awaited_.begin(); each != awaited_.end();) {
-      if (each->transfer->aborted) {
-        each = awaited_.erase(each);
-      } else if (each->lookup->done()) {
+      if (each->lookup->done()) {
         answered.push_back(std::move(*each));
         each = awaited_.erase(each);
       } else {
