@@ -255,7 +255,10 @@ TEST_F(LookupTest, NoRequestWaitsForALookupThatItNeedNot) {
   Step(10);
   EXPECT_EQ(outcomes, std::vector<std::string>{"hello"});
 
+  lines.clear();
   EXPECT_TRUE(Download(server.Url("/x", "gone.test")));
+  EXPECT_EQ(lines,
+            std::vector<std::string>{"url= " + server.Url("/x", "gone.test") + " ip=127.0.0.1"});
   ASSERT_TRUE(StepUntil([&] { return outcomes.size() == 2; }));
   EXPECT_EQ(outcomes[1], "hello");
 }
