@@ -41,8 +41,8 @@ class HttpController {
   bool CheckHostWithUrl(const std::string& url);
   // "" when the lookup fails.
   std::string GetHostAddress(const std::string& host);
-  // The same check for a routine, which the frames go on around; `resolves` holds its answer once
-  // the routine has ended.
+  // `CheckHostWithUrl` for a routine, which the frames go on around; `resolves` holds its answer
+  // once the routine has ended.
   Routine AwaitHostWithUrl(std::string url, std::shared_ptr<bool> resolves);
   // Hands the device resolver's answer for the host to `on_answer` once it is in or
   // `kLongestLookup` seconds have passed, in a later frame: the frames go on meanwhile. Only where
@@ -61,7 +61,6 @@ class HttpController {
 
  private:
   struct Call;
-
   struct Lookup;
 
   Routine Answer(std::string host, std::shared_ptr<Lookup> lookup);
