@@ -189,8 +189,7 @@ TEST_F(LookupTest, RequestsShareTheirHostsLookupWithoutHoldingTheFrames) {
   ASSERT_TRUE(StepUntil([&] { return gate->Count(gate->asked) == 1; }));
   Step(10);
   EXPECT_TRUE(outcomes.empty());
-  gate->LetOneThrough();
-  gate->LetOneThrough();  // and the web request's own lookup
+  gate->Open();
   ASSERT_TRUE(StepUntil([&] { return outcomes.size() == 3; }));
   EXPECT_THAT(outcomes, testing::Each(std::string("hello")));
   std::string url = "url= " + server.Url("/x", "slow.test");
@@ -202,6 +201,9 @@ TEST_F(LookupTest, RequestsShareTheirHostsLookupWithoutHoldingTheFrames) {
 
   // A name that never answers: each request falls back on HTTP DNS in turn, even after one whose
   // callback throws, and the later one waits no longer than the first.
+  Service<Resolver>().reset();
+  EXPECT_TRUE(gate->OpenAndWaitForTheLast());
+  gate = BlockingResolver::Install();
   lines.clear();
   outcomes.clear();
   EXPECT_TRUE(
