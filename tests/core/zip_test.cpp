@@ -376,6 +376,12 @@ TEST_F(ZipTest, WhatLibzipHoldsForTheListsIsBoundedInBytes) {
                 HasSubstr("opening its lists of entries takes more than"))
         << test.name;
   }
+  // A name in ASCII or UTF-8 is held only as it is, however long.
+  Bytes in_utf8;
+  while (in_utf8.size() + 2 <= kLongest.size()) in_utf8 += "\xC3\x9B";
+  for (const Bytes& name : {Bytes(kLongest.size(), 'n'), in_utf8}) {
+    EXPECT_EQ(Opened(listed(entries(5, name, "", ""), 5), 10), "5");
+  }
   // With one list read through, the local headers are not read.
   EXPECT_EQ(Opened(compared + once, 3), "1");
   EXPECT_EQ(
@@ -442,12 +448,15 @@ TEST_F(ZipTest, EndRecordsThatLibzipPassesOverAreNotCounted) {
   }
 }
 
-// Archives of 1,000 entries as writers make them open within 1,000.
+// Archives of 1,000 entries as writers make them open within 1,000, also when their names are long:
+// here nearly 2,000 bytes, in folders of 200.
 TEST_F(ZipTest, HonestArchivesOfTheMostEntriesOpen) {
+  std::string deep;
+  for (int step = 0; step < 9; ++step) deep += Bytes(200, 'd') + "/";
   std::vector<std::string> files;
   for (int index = 0; index < 1000; ++index) {
     files.push_back(
-        data.Write(fmt::format("in/folder_{}/entry_{:04}.bundle", index % 10, index), "x"));
+        data.Write(fmt::format("in/folder_{}/{}entry_{:04}.bundle", index % 10, deep, index), "x"));
   }
   auto made = [&](std::vector<std::string> command) {
     std::filesystem::remove(archive);

@@ -1,6 +1,7 @@
 #include "core/codecs/zip_reader.h"
 
 #include <fmt/core.h>
+#include <utf8.h>
 #include <zip.h>
 
 namespace skiff {
@@ -41,8 +42,9 @@ constexpr size_t kTailSize = kLocatorSize + kEndSize + kLongestComment + 1;
 // What libzip holds while it opens an archive, in bytes, as measured on archives made for it.
 constexpr uint64_t kSlotCost = 32;    // for each entry that it makes room for
 constexpr uint64_t kEntryCost = 512;  // for each entry that it reads, beside its lengths below
-// For each byte of a name, which it also keeps as UTF-8 when it is not: up to 3 bytes from one.
-constexpr uint64_t kNameCost = 4;
+// For each byte of a name that is not UTF-8, which it also keeps converted: up to 3 bytes from one.
+// Any other name costs its length.
+constexpr uint64_t kConvertedNameCost = 4;
 // For each byte of the extra fields, which it holds one by one: 64 bytes for a field of 1 byte.
 constexpr uint64_t kExtraCost = 13;
 constexpr uint64_t kFieldHeaderSize = 4;
@@ -114,8 +116,9 @@ std::optional<StatedList> ListStatedAt(const ArchiveEnd& archive, size_t end) {
   return list;
 }
 
-// An entry of a list, with the lengths of its name, extra field and comment.
+// An entry of a list, where it is, with the lengths of its name, extra field and comment.
 struct ListedEntry {
+  uint64_t at;
   BytesView header;
   uint16_t name, extra, comment;
 };
@@ -136,7 +139,7 @@ std::optional<uint64_t> WalkList(const ArchiveEnd& archive, const StatedList& li
     Bytes header = archive.At(at, kEntrySize);
     if (header.size() < kEntrySize || !header.starts_with(kEntryTag)) return std::nullopt;
     ByteReader lengths(BytesView(header).substr(28));
-    ListedEntry entry{header, lengths.Read<uint16_t>(), lengths.Read<uint16_t>(),
+    ListedEntry entry{at, header, lengths.Read<uint16_t>(), lengths.Read<uint16_t>(),
                       lengths.Read<uint16_t>()};
     uint64_t length = kEntrySize + entry.name + entry.extra + entry.comment;
     if (length > list.end - at || !visit(entry)) return std::nullopt;
@@ -193,6 +196,12 @@ class Allowance {
   uint64_t most_, listed_, bytes_, listed_left_, bytes_left_;
 };
 
+// What libzip holds for the entry's name, which is read only once it has passed the rest.
+uint64_t NameCost(const ArchiveEnd& archive, const ListedEntry& entry) {
+  Bytes name = archive.At(entry.at + kEntrySize, entry.name);
+  return utf8::is_valid(name.begin(), name.end()) ? entry.name : kConvertedNameCost * entry.name;
+}
+
 // Takes into account what libzip holds for `list`: room for the entries that it states, then every
 // entry that it reads, also where the room has to grow. Gives whether the list is read through.
 bool TakeList(const ArchiveEnd& archive, const StatedList& list, std::string_view subject,
@@ -206,8 +215,8 @@ bool TakeList(const ArchiveEnd& archive, const StatedList& list, std::string_vie
       allowance.TakeBytes(kSlotCost, kSlotsGrownBy);
     }
     allowance.TakeEntry(++count);
-    allowance.TakeBytes(kEntryCost + kNameCost * entry.name + kExtraCost * entry.extra +
-                        entry.comment);
+    allowance.TakeBytes(kEntryCost + kExtraCost * entry.extra + entry.comment);
+    allowance.TakeBytes(NameCost(archive, entry));
     return true;
   });
   return read == slots;

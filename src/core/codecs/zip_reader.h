@@ -26,7 +26,8 @@ class ZipReader {
   };
 
   // An archive of more than `most_entries` entries is refused before libzip reads its list into
-  // memory, by the entries that each end record's list really holds, or the count of a 64-bit one.
+  // memory, by the entries that each end record's list really holds, or the count of a 64-bit one;
+  // so is one whose lists would have libzip hold more than a few KiB for each of those entries.
   // Opening and reads throw soon after `stop` is set, which must outlive the reader.
   static ZipReader OpenFile(const std::string& path, const std::string& password = {},
                             uint64_t most_entries = UINT64_MAX,
