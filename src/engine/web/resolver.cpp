@@ -16,6 +16,7 @@
 
 #include "engine/base/slot.h"
 #include "engine/base/text.h"
+#include "engine/engine.h"
 #include "engine/game_time.h"
 
 namespace skiff {
@@ -147,6 +148,26 @@ HostLookup::~HostLookup() {
   state_->done = nullptr;
 }
 
+namespace {
+
+// The main thread's waits for names in the frame under way, which together stay within
+// `kLongestLookup` seconds: a phone takes a main thread held longer for hung.
+struct MainThreadWaits {
+  int64_t frame = -1;
+  double until = 0;
+};
+
+// The latest that a wait on this thread, due then, may end.
+double LatestEnd(double due) {
+  Engine* engine = Engine::Current();
+  if (!engine || !engine->OnMainThread()) return due;
+  MainThreadWaits& waits = Slot<MainThreadWaits>();
+  if (waits.frame != Time::Frame()) waits = {Time::Frame(), Time::SinceStartup() + kLongestLookup};
+  return std::min(due, waits.until);
+}
+
+}  // namespace
+
 struct TimedLookup::Answer {
   std::mutex mutex;
   std::condition_variable arrived;
@@ -173,8 +194,9 @@ bool TimedLookup::done() const {
 // The engine's clock need not move with the wall's, so the wait looks at it now and then.
 void TimedLookup::Wait() const {
   using namespace std::chrono_literals;
+  double until = LatestEnd(due_);
   std::unique_lock lock(answer_->mutex);
-  while (!answer_->outcome && Time::SinceStartup() < due_) answer_->arrived.wait_for(lock, 10ms);
+  while (!answer_->outcome && Time::SinceStartup() < until) answer_->arrived.wait_for(lock, 10ms);
 }
 
 std::vector<std::string> TimedLookup::addresses() const {

@@ -61,7 +61,8 @@ class TimedLookup {
 
   // Whether the answer is in, or the time is up.
   bool done() const;
-  // Until `done`.
+  // Until `done`, or until the main thread has waited `kLongestLookup` seconds for names in this
+  // frame, whatever it waited for.
   void Wait() const;
   // Once `done`: the addresses as `ResolveHost` gives them. Throws when the lookup failed or
   // ran out of time.

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <atomic>
 #include <thread>
 
 #include "core/log/game_debug.h"
@@ -175,6 +176,32 @@ TEST_F(TcpClientTest, ANameThatIsUnknownOrTakesTooLongToLookUpFailsTheConnectAtO
   EXPECT_TRUE(gate->OpenAndWaitForTheLast());
   Step(3);
   EXPECT_EQ(Eval<int>("#heard"), 0);
+}
+
+// However many connects a script makes in a frame, the frame waits for names 5 s at most in all.
+TEST_F(TcpClientTest, TheConnectsOfOneFrameShareTheBoundOnTheirLookups) {
+  auto gate = BlockingResolver::Install();
+  std::atomic<int> asked = 0;
+  gate->on_ask = [this, &asked] { clock->Advance(++asked == 1 ? 4 : 1); };
+  gate->LetOneThrough();
+  Run(R"(
+    first = client:Connect('slow.test', port)
+    second = client:Connect('never.test', port)
+  )");
+  EXPECT_TRUE(Eval<bool>("first == nil"));
+  EXPECT_EQ(Eval<std::string>("second"),
+            "Could not resolve host never.test: no answer in 5 seconds");
+  EXPECT_EQ(Heard(), "2:Could not resolve host never.test: no answer in 5 seconds");
+
+  // The next frame has the whole bound again.
+  gate->on_ask = [this] { clock->Advance(4.9); };
+  gate->Open();
+  Run("assert(client:Connect('late.test', port) == nil)");
+  peer.Accept();
+  EXPECT_EQ(Heard(), "1");
+
+  Service<Resolver>().reset();
+  EXPECT_TRUE(gate->OpenAndWaitForTheLast());
 }
 
 using TcpClientAlone = ScriptTest;
