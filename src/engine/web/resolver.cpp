@@ -157,12 +157,12 @@ struct MainThreadWaits {
   double until = 0;
 };
 
-// The latest that a wait on this thread, due then, may end.
-double LatestEnd(double due) {
+// The latest that a wait on this thread for a lookup made at `since`, due at `due`, may end.
+double LatestEnd(double since, double due) {
   Engine* engine = Engine::Current();
   if (!engine || !engine->OnMainThread()) return due;
   MainThreadWaits& waits = Slot<MainThreadWaits>();
-  if (waits.frame != Time::Frame()) waits = {Time::Frame(), Time::SinceStartup() + kLongestLookup};
+  if (waits.frame != Time::Frame()) waits = {Time::Frame(), since + kLongestLookup};
   return std::min(due, waits.until);
 }
 
@@ -194,7 +194,7 @@ bool TimedLookup::done() const {
 // The engine's clock need not move with the wall's, so the wait looks at it now and then.
 void TimedLookup::Wait() const {
   using namespace std::chrono_literals;
-  double until = LatestEnd(due_);
+  double until = LatestEnd(due_ - seconds_, due_);
   std::unique_lock lock(answer_->mutex);
   while (!answer_->outcome && Time::SinceStartup() < until) answer_->arrived.wait_for(lock, 10ms);
 }
