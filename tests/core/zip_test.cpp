@@ -355,6 +355,20 @@ TEST_F(ZipTest, WhatLibzipHoldsForTheListsIsBoundedInBytes) {
   const Bytes compared = local + EntryRecord("a", ExtraFields(4000, 0, 30000), "", 0);
   const size_t list = compared.size() - local.size();
   const Bytes once = EndRecord(1, list, local.size());
+  // A list whose last entry does not match its local header, which libzip then checks again for
+  // each list after it for as long as none matches: here for each of 100 lists of an entry.
+  Bytes locals, unmatched, later;
+  for (int index = 0; index < 100; ++index) {
+    std::string name = fmt::format("{:05}", index);
+    unmatched += EntryRecord(index == 99 ? "other" : name, "", "", uint32_t(locals.size()));
+    locals += LocalRecord(name, "");
+  }
+  const Bytes lone = EntryRecord("other");
+  for (int index = 0; index < 100; ++index) {
+    later += EndRecord(1, lone.size(), locals.size() + unmatched.size());
+  }
+  const Bytes rechecked =
+      locals + unmatched + lone + EndRecord(100, unmatched.size(), locals.size(), later);
   struct Case {
     std::string name;
     Bytes archive;
@@ -369,6 +383,8 @@ TEST_F(ZipTest, WhatLibzipHoldsForTheListsIsBoundedInBytes) {
        listed(entries(2, "", "", ""), 2, EndRecord(0xFFFF, 0, 0)), 3, "2"},
       {"local extra fields compared with the entry's",
        compared + EndRecord(1, list, local.size(), once), 3, "1"},
+      {"local headers checked again for each later list", rechecked, 1000,
+       "ZIP archive: Zip archive inconsistent"},
   };
   for (const Case& test : kCases) {
     EXPECT_EQ(Opened(test.archive), test.opened) << test.name;

@@ -222,12 +222,14 @@ bool TakeList(const ArchiveEnd& archive, const StatedList& list, std::string_vie
   return read == slots;
 }
 
-// Takes into account what libzip reads and holds when it checks each entry of `list` against its
-// local header, as it does when two lists or more are read through: it keeps the local extra
-// fields too, and compares each with every field that the entry holds already.
-void TakeLocalHeaders(const ArchiveEnd& archive, const StatedList& list, std::string_view subject,
-                      const std::atomic<bool>* stop, Allowance& allowance) {
+// What libzip reads and holds when it checks each entry of `list` against its local header: each
+// header takes as long to read as an entry, and libzip keeps the local extra fields too, comparing
+// each with every field that the entry holds already.
+uint64_t LocalHeadersCost(const ArchiveEnd& archive, const StatedList& list,
+                          std::string_view subject, const std::atomic<bool>* stop) {
+  uint64_t cost = 0;
   WalkList(archive, list, subject, stop, [&](const ListedEntry& entry) {
+    cost += kEntryCost;
     uint64_t name = 0xFFFF, extra = 0xFFFF;  // where a 64-bit field says where it is
     if (uint32_t offset = ByteReader(entry.header.substr(42)).Read<uint32_t>();
         offset != kOffsetIn64BitField) {
@@ -238,9 +240,10 @@ void TakeLocalHeaders(const ArchiveEnd& archive, const StatedList& list, std::st
       extra = lengths.Read<uint16_t>();
     }
     uint64_t fields = extra / kFieldHeaderSize, held = entry.extra / kFieldHeaderSize;
-    allowance.TakeBytes(kLocalSize + name + kExtraCost * extra + fields * (held + fields));
+    cost += kLocalSize + name + kExtraCost * extra + fields * (held + fields);
     return true;
   });
+  return cost;
 }
 
 // Refuses an archive for which libzip would hold more than `most` entries while it opens it, or
@@ -262,9 +265,13 @@ void CheckEntries(zip_source_t* source, std::string_view subject, uint64_t most,
     std::optional<StatedList> list = ListStatedAt(archive, end);
     if (list && TakeList(archive, *list, subject, stop, allowance)) read_through.push_back(*list);
   }
+  // Once a second list is read through, libzip checks each list that follows against the local
+  // headers, and the first too for as long as none has passed.
   if (read_through.size() < 2) return;
-  for (const StatedList& list : read_through) {
-    TakeLocalHeaders(archive, list, subject, stop, allowance);
+  uint64_t first = LocalHeadersCost(archive, read_through[0], subject, stop);
+  for (size_t index = 1; index < read_through.size(); ++index) {
+    allowance.TakeBytes(first);
+    allowance.TakeBytes(LocalHeadersCost(archive, read_through[index], subject, stop));
   }
 }
 
