@@ -29,9 +29,6 @@ constexpr float kFarMove = 1 << 16;
 constexpr float kPullPastEnd = 0.5f;
 
 float Decay(float rate, float seconds) { return std::exp(-rate * seconds); }
-bool IsFar(Vector3 move) {
-  return glm::any(glm::greaterThanEqual(glm::abs(move), Vector3(kFarMove)));
-}
 
 // Puts a view where a move takes it, and tells nobody; back where it was when this goes.
 class TrialMove {
@@ -62,6 +59,10 @@ class TrialMove {
 };
 
 }  // namespace
+
+bool UIScrollView::IsFar(Vector3 move) {
+  return glm::any(glm::greaterThanEqual(glm::abs(move), Vector3(kFarMove)));
+}
 
 Rect UIScrollView::bounds() const {
   return UITools::CalculateRelativeWidgetBounds(transform(), transform()).value_or(view());

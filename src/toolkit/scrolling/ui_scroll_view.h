@@ -77,6 +77,8 @@ class UIScrollView : public Component, public UIDragArea {
   // By `relative` and then by `rest`, as one move: far from the content, two floats say where a
   // move ends more exactly than one. An override calls this one.
   virtual void Move(Vector3 relative, Vector3 rest);
+  // Whether a float keeps less than a hundredth of a unit of where such a move ends.
+  static bool IsFar(Vector3 move);
   // The pointer has let go, and `onDragFinished` is next. This one restricts the view.
   virtual void OnRelease();
 

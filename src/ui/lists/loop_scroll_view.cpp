@@ -40,8 +40,18 @@ void LoopScrollView::Move(Vector3 relative, Vector3 rest) {
   // Views may follow each other.
   if (moving_children_) return;
   MoveChildren(relative, rest);
+  glm::dvec2 to = place() + glm::dvec2(Vector2(relative)) + glm::dvec2(Vector2(rest));
   UIScrollView::Move(relative, rest);
   if (auto action = UpdateGridAction) action(relative + rest);
+  if (!IsFar(relative + rest)) return;
+
+  // Far from where it was, a float says only roughly where the move ends. Once the list has
+  // followed and moved the origin on, a float can say it exactly: the view goes the rest of the
+  // way.
+  Vector3 short_by(Vector2(to - place()), 0);
+  if (short_by == Vector3(0)) return;
+  UIScrollView::Move(short_by, Vector3(0));
+  if (auto action = UpdateGridAction) action(short_by);
 }
 
 void LoopScrollView::MoveChildren(Vector3 relative, Vector3 rest) {

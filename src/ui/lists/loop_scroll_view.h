@@ -25,6 +25,8 @@ class LoopScrollView : public UIScrollView {
   void ResetSpring();
 
   glm::dvec2 origin() const { return origin_; }
+  // Where it has scrolled to: its local position, counted from where the origin began.
+  glm::dvec2 place() const { return glm::dvec2(Vector2(transform().local_position())) + origin_; }
   // Takes the view back by `by` and moves its origin on by as much, without changing what shows:
   // the list moves its items by `by` too. Whatever the view glides to moves with it.
   void ShiftOrigin(glm::dvec2 by);

@@ -98,8 +98,8 @@ TEST_P(LoopGridRunTest, EveryCellInViewShowsItsIndexWhateverHappens) {
 }
 
 // So far down that a float holds no fraction and not even every unit, the cells are still where
-// they belong, while a script or a finger moves the view, by a little or a long way at once, and
-// after it counts anew.
+// they belong, while a script or a finger moves the view, by a little or a long way at once (which
+// ends exactly where it should), and after it counts anew.
 TEST_P(LoopGridRunTest, KeepsEveryCellInPlaceFarDownAHugeList) {
   auto [vertical, per_line, lines_in_view] = GetParam();
   Make(vertical, per_line, lines_in_view);
@@ -119,7 +119,10 @@ TEST_P(LoopGridRunTest, KeepsEveryCellInPlaceFarDownAHugeList) {
       ASSERT_NO_FATAL_FAILURE(CheckView(count)) << step;
     }
     for (double share : {-0.8, 0.6, 0.1}) {
-      view->MoveRelative(onwards * float(share * count / per_line * kCell + 0.5));
+      float far = float(share * count / per_line * kCell + 0.5);
+      glm::dvec2 to = scrolled() + glm::dvec2(Vector2(onwards)) * double(far);
+      view->MoveRelative(onwards * far);
+      EXPECT_EQ(scrolled(), to) << share;
       ASSERT_NO_FATAL_FAILURE(CheckView(count)) << share;
     }
 

@@ -177,16 +177,16 @@ TEST_F(LoopTableTest, ComesToRestExactlyAtTheEndOfAListMovedFarPastIt) {
   }
 }
 
-// However far one move goes, up or down, by a script or a drag amount, the items that it brings
-// into view stand as near moves would put them: each exactly a gap below the one before, and from
-// the top, where moves of 50,000 units show them. (Back up, the view itself may round its place.)
-// Tall items make the moves cheap; the places are as far.
+// However far one move goes, up or down, by a script or a drag amount, and from wherever the view
+// is, the items that it brings into view stand as near moves would put them: each exactly a gap
+// below the one before, and from the top, where moves of 50,000 units show them, and the view is
+// as free to move on. Tall items make the moves cheap; the places are as far.
 TEST_F(LoopTableTest, ItemsKeepTheirPlacesAfterAMoveOfAnyLength) {
   Run(R"(function move(y) list.ScrollView:MoveRelative(Vector3(0, y, 0)) end
          function near(y)
            local step = y < 0 and -5e4 or 5e4
            for _ = 1, math.floor(y / step) do move(step) end
-           move(y % step)
+           if y % step ~= 0 then move(y % step) end
          end)");
   const char* as_before = "function height(index) return 40 + index * 7 % 5 * 20 end";
   const char* tall = "function height(index) return 2000 + index * 7 % 5 * 1000 end";
@@ -199,13 +199,15 @@ TEST_F(LoopTableTest, ItemsKeepTheirPlacesAfterAMoveOfAnyLength) {
   };
   const Case cases[] = {
       {1'000'000, as_before, "move(4e7)", "near(4e7)"},
+      {1'000'000, as_before, "move(0.5); move(4e7)", "near(4e7 + 0.5)"},
       {1'000'000, tall, "move(7e4)", "near(7e4)"},
       {1'000'000, tall, "move(3e6 + 0.5)", "near(3e6 + 0.5)"},
       {1'000'000, tall, "move(6.5e7)", "near(6.5e7)"},
-      {1'000'000, tall, "near(8e7); move(-5e7)"},
+      {1'000'000, tall, "near(8e7); move(-5e7)", "near(8e7); near(-5e7)"},
       {100'000, tall, "move(1e9); list.ScrollView:SetDragAmount(0, 0)"},
+      {10'000'000, tall, "move(12345); move(6.4e8)", "near(6.4e8 + 12345)"},
       {100'000'000, taller, "move(3e9)", "near(3e9)"},
-      {100'000'000, taller, "move(3e9); move(3e9); move(-1e9)"},
+      {100'000'000, taller, "move(3e9); move(3e9); move(-1e9)", "near(6e9); near(-1e9)"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(fmt::format("{} lines, {}", test.count, test.moves));
@@ -215,9 +217,11 @@ TEST_F(LoopTableTest, ItemsKeepTheirPlacesAfterAMoveOfAnyLength) {
     ASSERT_NO_FATAL_FAILURE(CheckView(test.count));
     if (!test.as_near) continue;
     std::vector<Shown> there = ShownItems();
+    bool restricted = view->restrictWithinPanel;
     Count(test.count);
     Run(test.as_near);
     std::vector<Shown> near = ShownItems();
+    EXPECT_EQ(restricted, view->restrictWithinPanel);
     ASSERT_EQ(near.size(), there.size());
     for (size_t i = 0; i < near.size(); ++i) {
       EXPECT_EQ(there[i].index, near[i].index);
@@ -400,6 +404,18 @@ TEST_F(LoopTableTest, SurvivesWhatItsScriptDoes) {
   CheckView(list->UserTotalNum);
 
   Run("meddle(function() Object.DestroyNow(list.sceneObject) end)");
+  EXPECT_FALSE(list);
+  Step(3);
+}
+
+TEST_F(LoopTableTest, SurvivesAScriptThatDestroysItDuringAFarMove) {
+  Count(30);
+  Run(R"(list:InitScroll(-1, function(item, index)
+           fill(item, index)
+           if index == 20 then Object.DestroyNow(list.sceneObject) end
+         end)
+         list.ScrollView:MoveRelative(Vector3(0, 0.5, 0))
+         list.ScrollView:MoveRelative(Vector3(0, 1e5, 0)))");
   EXPECT_FALSE(list);
   Step(3);
 }
