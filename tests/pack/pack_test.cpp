@@ -39,11 +39,12 @@ class PackTest : public EngineTest {
     second.Write("assets/Config/Items.txt", "sword");
     second.Write("scripts/main.lua", "return 2");
     resources.Write("Fonts/Main.ttf", "font");
-    for (const char* name : kStartUpResources) resources.Write(name, "{}");
+    for (const char* name : kNeededToStart) resources.Write(name, "{}");
   }
 
-  // What the player loads before any script runs.
-  static constexpr const char* kStartUpResources[] = {
+  // What the player loads before any script runs, written out here rather than taken from its
+  // list, so that an entry dropped from that list is missed here.
+  static constexpr const char* kNeededToStart[] = {
       "Scenes/Loading.scene",
       "Built-inAssets/GameLoadingView.prefab",
       "Built-inAssets/AgreementView.prefab",
@@ -226,10 +227,10 @@ TEST_F(PackTest, TheProgramRefusesAGameThatCannotStartAndSaysWhatToAdd) {
                  "no scripts/main.lua");
   expect_refusal({"publish", "--source", scriptless.path()}, "no scripts/main.lua");
   // Each one missing, where the rest are split between two folders.
-  for (const char* missing : kStartUpResources) {
+  for (const char* missing : kNeededToStart) {
     TempFolder some, others;
     bool half = false;
-    for (const char* name : kStartUpResources) {
+    for (const char* name : kNeededToStart) {
       if (name != std::string_view(missing)) ((half = !half) ? some : others).Write(name, "{}");
     }
     expect_refusal({"package", "--source", first.path(), "--resources", some.path(), "--resources",
